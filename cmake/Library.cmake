@@ -1,0 +1,1 @@
+# libdovrin.so: the game itself, which the Java side loads.
