@@ -1,0 +1,27 @@
+// Turns picture files (PNG, JPEG) into premultiplied RGBA images and images back into files. A missing or
+// damaged picture gives one log line naming it, the missing-asset hook, and an empty image.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/base/Image.h"
+
+namespace engine {
+
+class ImageCodec {
+ public:
+  /// Decodes the file at `path` (an absolute or already resolved path).
+  static Image decodeFile(const std::string& path);
+  /// Decodes a picture held in memory; `name` names it in the log.
+  static Image decodeBytes(std::string_view bytes, std::string_view name);
+
+  /// Writes `image` as PNG, straight (not premultiplied) alpha.
+  static bool writePng(const Image& image, const std::string& path);
+  /// Writes `image` as an opaque RGB JPEG of the given quality (1..100).
+  static bool writeJpeg(const Image& image, const std::string& path, int quality = kJpegQuality);
+
+  static constexpr int kJpegQuality = 90;
+};
+
+}  // namespace engine
