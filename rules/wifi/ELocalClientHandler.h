@@ -1,0 +1,50 @@
+// The front of a WiFi room's rules engine. People join as spectators, take seats, stand up and declare
+// themselves ready; the host adds computer players. The game deals once four seats are ready, and waits
+// whenever a seat is lost, to go on where it stopped once four are ready again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rules/game/EServerFront.h"
+
+namespace dovrin {
+
+class ELocalClientHandler : public EServerFront {
+ public:
+  enum State : int32_t { kWaitingForPlayers = 1, kPlaying = 2 };
+
+  explicit ELocalClientHandler(ESingleGameManager& manager) : EServerFront(manager, "Local") {}
+
+  /// Handles one input, which may hold several messages each ended by "*", and returns the reply batch.
+  std::string ServerModerator(const std::string& input);
+  std::string CheckAndRouteClientsMsgs(const std::string& input);
+  int getNumberOfReadyPlayers() const;
+  /// The spectator count, then their member ids.
+  void PrintFlashSpectatorsIds(std::string& text) const;
+  int getState() const { return state_; }
+  const std::vector<EClient>& getSpectators() const { return spectators_; }
+
+ private:
+  void ActOnCoreMsg(const std::vector<std::string>& fields);
+  void ActOnFlashMsg(const std::vector<std::string>& fields, const std::string& message);
+  bool onSpectatorJoined(const std::vector<std::string>& fields);
+  bool onTakeSeat(const std::vector<std::string>& fields);
+  bool onStandUp(int seat);
+  bool onComputerSeated(int seat);
+  bool onRemoveFromSeat(int seat);
+  bool onSeatReady(int seat);
+  void SendSpectators();
+  /// One step of the game, its messages appended to the reply.
+  void RunStep(std::string& reply);
+  /// Four seats are ready again: a waiting move is played, or else the pending request is repeated.
+  void Resume(std::string& reply);
+
+  int32_t state_ = kWaitingForPlayers;
+  std::vector<EClient> spectators_;
+  bool coreFlag_ = false;
+  bool movePending_ = false;  // a move was accepted while the table waited for players
+  bool interrupted_ = false;  // the hand in play lost a ready seat
+};
+
+}  // namespace dovrin
