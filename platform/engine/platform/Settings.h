@@ -3,10 +3,10 @@
 // a damaged file is set aside with a log line and the settings start empty.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "platform/engine/platform/SettingsFormat.h"
 
 namespace engine {
 
@@ -46,7 +46,7 @@ class Settings {
   const std::string& path() const { return path_; }
 
  private:
-  using Value = std::variant<bool, int, float, double, std::string>;
+  using Value = SettingValue;
 
   void set(std::string_view key, Value value);
   template <class T>
@@ -54,7 +54,7 @@ class Settings {
   void load();
 
   std::string path_;
-  std::map<std::string, Value, std::less<>> values_;
+  SettingsFormat::Values values_;
   bool dirty_ = false;
 };
 

@@ -14,10 +14,9 @@ namespace engine {
 
 class HttpClient : public Object {
  public:
-  static constexpr long kDefaultConnectTimeoutSeconds = 10;
-  static constexpr long kDefaultTimeoutSeconds = 30;
+  static constexpr std::chrono::milliseconds kDefaultConnectTimeout{10'000};
+  static constexpr std::chrono::milliseconds kDefaultTimeout{30'000};
   static constexpr std::size_t kDefaultMaxReplyBytes = 8 * 1024 * 1024;
-  static constexpr int kMaxRedirects = 5;
 
   /// The shared client, created on first use and never destroyed.
   static HttpClient& getInstance();
@@ -34,8 +33,8 @@ class HttpClient : public Object {
   /// Waits until a reply is ready to dispatch or the time is up. Returns whether one is ready.
   bool waitForReplies(std::chrono::milliseconds timeout);
 
-  /// The longest a connection may take to open and a whole request may take, in seconds.
-  void setTimeouts(long connectSeconds, long totalSeconds);
+  /// The longest a connection may take to open and a whole request may take.
+  void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
   /// Replies longer than this fail with an error instead.
   void setMaxReplyBytes(std::size_t bytes);
   /// A certificate bundle to trust instead of the system's (tests use their own authority).

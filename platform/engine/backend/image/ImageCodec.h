@@ -11,6 +11,8 @@ namespace engine {
 
 class ImageCodec {
  public:
+  /// Finds `name` through FileUtils and decodes it; a missing or damaged picture is logged by `name`.
+  static Image load(std::string_view name);
   /// Decodes the file at `path` (an absolute or already resolved path).
   static Image decodeFile(const std::string& path);
   /// Decodes a picture held in memory; `name` names it in the log.

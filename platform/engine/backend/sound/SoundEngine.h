@@ -61,6 +61,7 @@ class SoundEngine {
 
   Sample* loadEffect(const std::string& path);
   Track* loadMusic(const std::string& path);
+  EffectId silentEffect(const std::string& path);
   int channelOf(EffectId id) const;
 
   bool device_ = false;
@@ -69,7 +70,6 @@ class SoundEngine {
   EffectId nextEffect_ = 1;
   std::map<std::string, std::unique_ptr<Sample>> effects_;
   std::map<std::string, std::unique_ptr<Track>> music_;
-  Track* currentMusic_ = nullptr;
   std::vector<EffectId> channelEffects_;  // the effect each mixing channel was last given
 };
 

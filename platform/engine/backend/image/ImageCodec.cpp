@@ -1,0 +1,131 @@
+#include "platform/engine/backend/image/ImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <limits>
+#include <memory>
+
+#include "platform/engine/platform/FileUtils.h"
+#include "platform/engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kWhat = "picture";
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+void initDecoders() {
+  static const bool done = [] {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return true;
+  }();
+  (void)done;
+}
+
+/// Copies an RGBA32 surface into an image, premultiplying the colour by alpha.
+Image premultiplied(const SDL_Surface& surface) {
+  Image image(surface.w, surface.h);
+  const auto* source = static_cast<const std::uint8_t*>(surface.pixels);
+  std::uint8_t* target = image.pixels().data();
+  for (int y = 0; y < surface.h; ++y) {
+    const std::uint8_t* row = source + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    for (int x = 0; x < surface.w; ++x, row += 4, target += 4) {
+      const unsigned alpha = row[3];
+      for (int c = 0; c < 3; ++c) target[c] = static_cast<std::uint8_t>((row[c] * alpha + 127) / 255);
+      target[3] = row[3];
+    }
+  }
+  return image;
+}
+
+/// A new RGBA32 surface with straight alpha, or opaque over black when `opaque`.
+Surface straightSurface(const Image& image, bool opaque) {
+  Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return nullptr;
+  const std::uint8_t* source = image.data();
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < image.width(); ++x, row += 4, source += 4) {
+      const unsigned alpha = source[3];
+      for (int c = 0; c < 3; ++c) {
+        row[c] = opaque || alpha == 0 ? source[c]
+                                      : static_cast<std::uint8_t>((source[c] * 255 + alpha / 2) / alpha);
+      }
+      row[3] = opaque ? 255 : source[3];
+    }
+  }
+  return surface;
+}
+
+Image decode(SDL_RWops* stream, std::string_view name) {
+  initDecoders();
+  if (!stream) {
+    logMissingAsset(kWhat, name);
+    return {};
+  }
+  Surface loaded(IMG_Load_RW(stream, /*freesrc=*/1));
+  if (!loaded || loaded->w <= 0 || loaded->h <= 0) {
+    logMissingAsset(kWhat, name);
+    return {};
+  }
+  Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) {
+    logMissingAsset(kWhat, name);
+    return {};
+  }
+  return premultiplied(*rgba);
+}
+
+}  // namespace
+
+Image ImageCodec::load(std::string_view name) {
+  const std::string path = FileUtils::getInstance().fullPathForFilename(name);
+  if (path.empty()) {
+    logMissingAsset(kWhat, name);
+    return {};
+  }
+  const std::optional<std::string> bytes = FileUtils::getInstance().readFile(path);
+  if (!bytes) {
+    logMissingAsset(kWhat, name);
+    return {};
+  }
+  return decodeBytes(*bytes, name);
+}
+
+Image ImageCodec::decodeFile(const std::string& path) {
+  return decode(SDL_RWFromFile(path.c_str(), "rb"), path);
+}
+
+Image ImageCodec::decodeBytes(std::string_view bytes, std::string_view name) {
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    logMissingAsset(kWhat, name);
+    return {};
+  }
+  return decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
+}
+
+bool ImageCodec::writePng(const Image& image, const std::string& path) {
+  Surface surface = image.empty() ? nullptr : straightSurface(image, /*opaque=*/false);
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    log("cannot write the picture {}: {}", path, image.empty() ? "empty" : SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool ImageCodec::writeJpeg(const Image& image, const std::string& path, int quality) {
+  Surface surface = image.empty() ? nullptr : straightSurface(image, /*opaque=*/true);
+  if (!surface || IMG_SaveJPG(surface.get(), path.c_str(), quality) != 0) {
+    log("cannot write the picture {}: {}", path, image.empty() ? "empty" : SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
