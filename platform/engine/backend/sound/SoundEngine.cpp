@@ -161,6 +161,8 @@ int SoundEngine::channelOf(EffectId id) const {
   return -1;
 }
 
+bool SoundEngine::isEffectPlaying(EffectId id) const { return channelOf(id) >= 0; }
+
 void SoundEngine::stopEffect(EffectId id) {
   if (const int channel = channelOf(id); channel >= 0) Mix_HaltChannel(channel);
 }

@@ -44,6 +44,8 @@ class SoundEngine {
   // Effects: each play gets an id, which stays valid until the effect ends.
   /// Plays an effect and returns its id; kNoEffect when the file is missing or damaged.
   EffectId playEffect(const std::string& path, bool loop = false);
+  /// Whether the effect is still sounding (paused counts as sounding).
+  bool isEffectPlaying(EffectId id) const;
   void stopEffect(EffectId id);
   void pauseEffect(EffectId id);
   void resumeEffect(EffectId id);

@@ -29,7 +29,9 @@ void setFontOptions(PangoLayout* layout) {
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+  PangoContext* context = pango_layout_get_context(layout);
+  pango_cairo_context_set_font_options(context, options);
+  pango_context_set_round_glyph_positions(context, FALSE);
   pango_layout_context_changed(layout);
   cairo_font_options_destroy(options);
 }
@@ -115,7 +117,7 @@ TextBitmap TextRasterizer::render(const std::string& text, const TextStyle& styl
   TextBitmap bitmap;
   bitmap.width = static_cast<float>(width) / contentScale;
   bitmap.height = static_cast<float>(height) / contentScale;
-  if (width <= 0 || height <= 0) return bitmap;
+  if (text.empty() || width <= 0 || height <= 0) return bitmap;
 
   CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   Cairo cairo(cairo_create(surface.get()));

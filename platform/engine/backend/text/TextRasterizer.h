@@ -34,7 +34,7 @@ struct TextBitmap {
 class TextRasterizer {
  public:
   /// Draws `text` (UTF-8) at `contentScale` pixels per point. Lines wrap at word boundaries inside a non-zero
-  /// width and are cut at a non-zero height. An empty text gives an empty bitmap of the box's size.
+  /// width and are cut at a non-zero height. An empty text gives no pixels and the box's size.
   static TextBitmap render(const std::string& text, const TextStyle& style, float contentScale);
 };
 
