@@ -14,6 +14,7 @@ constexpr int kOutputChannels = 2;
 constexpr int kChunkBytes = 2048;
 constexpr int kMixingChannels = 32;
 constexpr const char* kWhat = "sound";
+constexpr const char* kSilentDriver = "dummy";
 
 int toMixerVolume(int volume) { return volume * MIX_MAX_VOLUME / SoundEngine::kMaxVolume; }
 int clampVolume(int volume) {
@@ -38,22 +39,30 @@ SoundEngine& SoundEngine::getInstance() {
 }
 
 SoundEngine::SoundEngine() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  device_ = openMixer();
+  if (!device_) {
+    // Mixing on SDL's silent driver still decodes the files, so a damaged sound is noticed all the same.
     log("no sound device ({}); running silent", SDL_GetError());
-    return;
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kSilentDriver, SDL_HINT_OVERRIDE);
+    mixer_ = openMixer();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
+  mixer_ = mixer_ || device_;
+  if (mixer_) channelEffects_.assign(Mix_AllocateChannels(kMixingChannels), kNoEffect);
+}
+
+bool SoundEngine::openMixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkBytes) != 0) {
-    log("no sound device ({}); running silent", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  device_ = true;
-  channelEffects_.assign(Mix_AllocateChannels(kMixingChannels), kNoEffect);
+  return true;
 }
 
 SoundEngine::~SoundEngine() {
-  if (!device_) return;
+  if (!mixer_) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   effects_.clear();
@@ -90,11 +99,11 @@ SoundEngine::Sample* SoundEngine::loadEffect(const std::string& path) {
 }
 
 void SoundEngine::preloadBackgroundMusic(const std::string& path) {
-  if (device_) loadMusic(path);
+  if (mixer_) loadMusic(path);
 }
 
 void SoundEngine::playBackgroundMusic(const std::string& path, bool loop) {
-  if (!device_) return;
+  if (!mixer_) return;
   Track* track = loadMusic(path);
   if (!track) return;
   Mix_HaltMusic();
@@ -106,32 +115,32 @@ void SoundEngine::playBackgroundMusic(const std::string& path, bool loop) {
 }
 
 void SoundEngine::stopBackgroundMusic() {
-  if (device_) Mix_HaltMusic();
+  if (mixer_) Mix_HaltMusic();
 }
 
 void SoundEngine::pauseBackgroundMusic() {
-  if (device_) Mix_PauseMusic();
+  if (mixer_) Mix_PauseMusic();
 }
 
 void SoundEngine::resumeBackgroundMusic() {
-  if (device_) Mix_ResumeMusic();
+  if (mixer_) Mix_ResumeMusic();
 }
 
 void SoundEngine::rewindBackgroundMusic() {
-  if (device_ && Mix_PlayingMusic()) Mix_RewindMusic();
+  if (mixer_ && Mix_PlayingMusic()) Mix_RewindMusic();
 }
 
 bool SoundEngine::isBackgroundMusicPlaying() const {
-  return device_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+  return mixer_ && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
 void SoundEngine::setBackgroundMusicVolume(int volume) {
   musicVolume_ = clampVolume(volume);
-  if (device_) Mix_VolumeMusic(toMixerVolume(musicVolume_));
+  if (mixer_) Mix_VolumeMusic(toMixerVolume(musicVolume_));
 }
 
 SoundEngine::EffectId SoundEngine::playEffect(const std::string& path, bool loop) {
-  if (!device_) return silentEffect(path);
+  if (!mixer_) return silentEffect(path);
   Sample* sample = loadEffect(path);
   if (!sample) return kNoEffect;
   const int channel = Mix_PlayChannel(-1, sample->chunk, loop ? -1 : 0);
@@ -176,24 +185,24 @@ void SoundEngine::resumeEffect(EffectId id) {
 }
 
 void SoundEngine::pauseAllEffects() {
-  if (device_) Mix_Pause(-1);
+  if (mixer_) Mix_Pause(-1);
 }
 
 void SoundEngine::resumeAllEffects() {
-  if (device_) Mix_Resume(-1);
+  if (mixer_) Mix_Resume(-1);
 }
 
 void SoundEngine::stopAllEffects() {
-  if (device_) Mix_HaltChannel(-1);
+  if (mixer_) Mix_HaltChannel(-1);
 }
 
 void SoundEngine::setEffectsVolume(int volume) {
   effectsVolume_ = clampVolume(volume);
-  if (device_) Mix_Volume(-1, toMixerVolume(effectsVolume_));
+  if (mixer_) Mix_Volume(-1, toMixerVolume(effectsVolume_));
 }
 
 void SoundEngine::preloadEffect(const std::string& path) {
-  if (device_) loadEffect(path);
+  if (mixer_) loadEffect(path);
 }
 
 void SoundEngine::unloadEffect(const std::string& path) {

@@ -1,5 +1,5 @@
 // Background music and sound effects. Volumes run from 0 (silent) to 100 (full). Without a sound device the
-// engine runs silent: every call is accepted, effects get ids, and the volumes are remembered.
+// engine runs silent: it mixes for no one, so every call behaves as with a device, only unheard.
 #pragma once
 
 #include <cstdint>
@@ -66,7 +66,10 @@ class SoundEngine {
   EffectId silentEffect(const std::string& path);
   int channelOf(EffectId id) const;
 
-  bool device_ = false;
+  bool openMixer();
+
+  bool device_ = false;  // a real device is open
+  bool mixer_ = false;   // the mixer runs, on a real device or on the silent driver
   int musicVolume_ = kMaxVolume;
   int effectsVolume_ = kMaxVolume;
   EffectId nextEffect_ = 1;
