@@ -9,6 +9,9 @@ namespace engine {
 
 class Node;
 
+/// Frame times summed in floats fall a hair short of round durations: this much short counts as reached.
+inline constexpr float kActionTimeTolerance = 1e-4f;
+
 class Action : public Object {
  public:
   static constexpr int kNoTag = -1;

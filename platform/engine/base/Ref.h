@@ -32,7 +32,10 @@ class Object {
   void retain() { ++references_; }
   void release() {
     assert(references_ > 0);
-    if (--references_ == 0) delete this;
+    if (--references_ > 0) return;
+    // Weak references read as null from here on, so that nothing reaches the object while it is torn down.
+    if (alive_) *alive_ = false;
+    delete this;
   }
   const std::shared_ptr<bool>& aliveFlag() {
     if (!alive_) alive_ = std::make_shared<bool>(true);

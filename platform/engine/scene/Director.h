@@ -37,7 +37,7 @@ class Director {
   /// Asks the program to end: the scenes go at the start of the next frame and `isEnded` turns true.
   void end() { endRequested_ = true; }
   bool isEnded() const { return ended_; }
-  /// Drops every scene, callback, action, touch handler and hook at once, and clears pause and ending.
+  /// Drops every scene, callback, action and touch and key handler at once, and clears pause and ending.
   void reset();
 
   // The frame clock.
@@ -97,7 +97,7 @@ class Director {
   Director() = default;
   void applyChange();
   void setRunning(Ref<Scene> scene);
-  void purge();
+  void purge(bool flushSettings);
 
   std::vector<Ref<Scene>> stack_;
   Ref<Scene> running_;

@@ -1,0 +1,55 @@
+#include "platform/engine/backend/gl/TextureCache.h"
+
+#include <vector>
+
+#include "platform/engine/backend/image/ImageCodec.h"
+#include "platform/engine/platform/FileUtils.h"
+
+namespace engine {
+
+TextureCache& TextureCache::getInstance() {
+  static TextureCache* const cache = new TextureCache();  // lives as long as the program
+  return *cache;
+}
+
+std::string TextureCache::keyFor(std::string_view name) const {
+  const std::string path = FileUtils::getInstance().fullPathForFilename(std::string(name));
+  return path.empty() ? std::string(name) : path;
+}
+
+Ref<Texture2D> TextureCache::addImage(std::string_view name) {
+  if (name.empty()) return nullptr;
+  if (Ref<Texture2D> cached = textureForKey(name)) return cached;
+  Image image = ImageCodec::load(name);  // logs a missing or damaged picture by its name
+  if (image.empty()) return nullptr;
+  Ref<Texture2D> texture = Texture2D::create(std::move(image));
+  textures_[keyFor(name)] = texture;
+  return texture;
+}
+
+Ref<Texture2D> TextureCache::addImage(const std::string& key, Image image) {
+  Ref<Texture2D> texture = Texture2D::create(std::move(image));
+  if (texture) textures_[key] = texture;
+  return texture;
+}
+
+Ref<Texture2D> TextureCache::textureForKey(std::string_view name) const {
+  if (const auto asked = textures_.find(std::string(name)); asked != textures_.end()) return asked->second;
+  const auto resolved = textures_.find(keyFor(name));
+  return resolved == textures_.end() ? nullptr : resolved->second;
+}
+
+void TextureCache::removeTexture(const Texture2D* texture) {
+  std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeTextureForKey(std::string_view name) {
+  textures_.erase(std::string(name));
+  textures_.erase(keyFor(name));
+}
+
+void TextureCache::removeUnusedTextures() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+}  // namespace engine
