@@ -111,6 +111,8 @@ HttpClient& HttpClient::getInstance() {
   return **instance;
 }
 
+HttpClient::HttpClient() = default;
+
 bool HttpClient::init() {
   initCurlOnce();
   worker_ = std::make_unique<Worker>();

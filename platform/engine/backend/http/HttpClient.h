@@ -21,6 +21,7 @@ class HttpClient : public Object {
   /// The shared client, created on first use and never destroyed.
   static HttpClient& getInstance();
 
+  HttpClient();
   bool init();
   /// Ends the worker. Requests still open end with the error "cancelled", called back at once.
   ~HttpClient() override;
