@@ -57,7 +57,10 @@ Layout makeLayout(cairo_t* cairo, const std::string& text, const TextStyle& styl
   pango_font_description_set_family(font.get(), face.family.c_str());
   pango_font_description_set_absolute_size(font.get(), style.size * face.scale * scale * PANGO_SCALE);
   pango_layout_set_font_description(layout.get(), font.get());
-  pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
+  // Invalid bytes become U+FFFD here, quietly, instead of a warning from the layout.
+  gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+  pango_layout_set_text(layout.get(), valid, -1);
+  g_free(valid);
   if (style.width > 0) {
     pango_layout_set_width(layout.get(), toPixels(style.width, scale) * PANGO_SCALE);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
