@@ -56,14 +56,18 @@ HttpTransfer::~HttpTransfer() {
 }
 
 bool HttpTransfer::configure(const HttpLimits& limits) {
-  CURL* curl = static_cast<CURL*>(handle_);
   for (const std::string& header : job_.headers) {
     curl_slist* list = curl_slist_append(static_cast<curl_slist*>(headerList_), header.c_str());
     if (!list) return false;
     headerList_ = list;
   }
-  bool ok = curl_easy_setopt(curl, CURLOPT_URL, job_.url.c_str()) == CURLE_OK;
-  ok &= curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK;
+  return configureSafety(limits) && configureExchange();
+}
+
+/// Where the request may go and how long and large it may be.
+bool HttpTransfer::configureSafety(const HttpLimits& limits) {
+  CURL* curl = static_cast<CURL*>(handle_);
+  bool ok = curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK;
   ok &= curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK;
   ok &= curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
   ok &= curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK;
@@ -75,21 +79,24 @@ bool HttpTransfer::configure(const HttpLimits& limits) {
   ok &= curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
   ok &= curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMilliseconds) == CURLE_OK;
   ok &= curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMilliseconds) == CURLE_OK;
-  ok &= curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxReplyBytes)) ==
-        CURLE_OK;
+  const auto maxBytes = static_cast<curl_off_t>(limits.maxReplyBytes);
+  return ok && curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, maxBytes) == CURLE_OK;
+}
+
+/// What is sent and where the reply goes.
+bool HttpTransfer::configureExchange() {
+  CURL* curl = static_cast<CURL*>(handle_);
+  bool ok = curl_easy_setopt(curl, CURLOPT_URL, job_.url.c_str()) == CURLE_OK;
   ok &= curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList_) == CURLE_OK;
   ok &= curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransfer::receive) == CURLE_OK;
   ok &= curl_easy_setopt(curl, CURLOPT_WRITEDATA, this) == CURLE_OK;
   ok &= curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText_.data()) == CURLE_OK;
-  if (job_.method != HttpRequest::Method::Get) {
-    ok &= curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, methodName(job_.method)) == CURLE_OK;
-  }
-  if (job_.method != HttpRequest::Method::Get && !job_.body.empty()) {
-    ok &= curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job_.body.size())) ==
-          CURLE_OK;
-    ok &= curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job_.body.data()) == CURLE_OK;
-  }
-  return ok;
+  if (job_.method == HttpRequest::Method::Get) return ok;
+  ok &= curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, methodName(job_.method)) == CURLE_OK;
+  if (job_.body.empty()) return ok;
+  ok &= curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job_.body.size())) ==
+        CURLE_OK;
+  return ok && curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job_.body.data()) == CURLE_OK;
 }
 
 std::size_t HttpTransfer::receive(char* data, std::size_t size, std::size_t count, void* self) {

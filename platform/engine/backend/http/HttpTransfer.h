@@ -54,6 +54,8 @@ class HttpTransfer {
  private:
   HttpTransfer() = default;
   bool configure(const HttpLimits& limits);
+  bool configureSafety(const HttpLimits& limits);
+  bool configureExchange();
   static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
 
   HttpJob job_;

@@ -105,6 +105,20 @@ Image fromCairo(cairo_surface_t* surface) {
   return image;
 }
 
+/// Draws the laid-out text into a width x height bitmap, placed in it as the style says.
+Image draw(PangoLayout* layout, const PangoRectangle& logical, const TextStyle& style, int width,
+           int height) {
+  CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  Cairo cairo(cairo_create(surface.get()));
+  cairo_set_source_rgb(cairo.get(), style.red / 255.0, style.green / 255.0, style.blue / 255.0);
+  // Inside a set width the layout aligns its lines itself; otherwise its own extents start the bitmap.
+  const int left = style.width > 0 ? 0 : -logical.x;
+  cairo_move_to(cairo.get(), left, verticalOffset(style.vertical, height, logical.height) - logical.y);
+  pango_cairo_update_layout(cairo.get(), layout);
+  pango_cairo_show_layout(cairo.get(), layout);
+  return fromCairo(surface.get());
+}
+
 }  // namespace
 
 TextBitmap TextRasterizer::render(const std::string& text, const TextStyle& style, float contentScale) {
@@ -113,23 +127,14 @@ TextBitmap TextRasterizer::render(const std::string& text, const TextStyle& styl
   Layout layout = makeLayout(measure.get(), text, style, contentScale);
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
-  const int width = style.width > 0 ? toPixels(style.width, contentScale) : text.empty() ? 0 : logical.width;
+  const int natural = text.empty() ? 0 : logical.width;
+  const int width = style.width > 0 ? toPixels(style.width, contentScale) : natural;
   const int height = style.height > 0 ? toPixels(style.height, contentScale)
                      : text.empty()   ? 0
                                       : logical.height;
-  TextBitmap bitmap;
-  bitmap.width = static_cast<float>(width) / contentScale;
-  bitmap.height = static_cast<float>(height) / contentScale;
-  if (text.empty() || width <= 0 || height <= 0) return bitmap;
-
-  CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-  Cairo cairo(cairo_create(surface.get()));
-  cairo_set_source_rgb(cairo.get(), style.red / 255.0, style.green / 255.0, style.blue / 255.0);
-  const int left = style.width > 0 ? 0 : -logical.x;
-  cairo_move_to(cairo.get(), left, verticalOffset(style.vertical, height, logical.height) - logical.y);
-  pango_cairo_update_layout(cairo.get(), layout.get());
-  pango_cairo_show_layout(cairo.get(), layout.get());
-  bitmap.image = fromCairo(surface.get());
+  TextBitmap bitmap{{}, static_cast<float>(width) / contentScale, static_cast<float>(height) / contentScale};
+  if (!text.empty() && width > 0 && height > 0)
+    bitmap.image = draw(layout.get(), logical, style, width, height);
   return bitmap;
 }
 
