@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kJniWarning[] = "JNI";
 
+bool gHasGameClasses = false;
 std::mutex gOutputMutex;
 std::string gOutput;
 
@@ -28,6 +29,7 @@ jint JNICALL keepOutput(FILE* stream, const char* format, va_list arguments) {
 }
 
 JNIEnv* createVm(bool withGameClasses) {
+  gHasGameClasses = withGameClasses;
   std::vector<std::string> texts = {"-Xcheck:jni", "-Xss2m",
                                     std::string("-Ddovrin.library=") + DOVRIN_TEST_LIBRARY};
   if (withGameClasses) texts.push_back(std::string("-Djava.class.path=") + DOVRIN_TEST_JAR);
@@ -50,6 +52,8 @@ JNIEnv* JavaTestVm::start(bool withGameClasses) {
   return env;
 }
 
+bool JavaTestVm::hasGameClasses() { return gHasGameClasses; }
+
 std::vector<std::string> JavaTestVm::jniWarnings() {
   const std::lock_guard lock(gOutputMutex);
   std::vector<std::string> warnings;
@@ -69,6 +73,23 @@ void JavaTestVm::setProperty(const std::string& name, const std::string& value) 
 void JavaTestVm::clearProperty(const std::string& name) {
   jni::JavaStaticMethod("java/lang/System", "clearProperty", "(Ljava/lang/String;)Ljava/lang/String;")
       .callString(name);
+}
+
+void JavaTestVm::reset() {
+  const char* const settings[] = {"dovrin.network",
+                                  "dovrin.wifi",
+                                  "dovrin.dpi",
+                                  "dovrin.screenLayout",
+                                  "dovrin.version",
+                                  "dovrin.social.id",
+                                  "dovrin.social.name",
+                                  "dovrin.social.personalData",
+                                  "dovrin.social.friends",
+                                  "dovrin.http.timeoutMillis"};
+  for (const char* name : settings) clearProperty(name);
+  while (!jni::JavaMainLoop::takeToast().empty()) {
+  }
+  jni::JavaMainLoop::takeClipboardText();
 }
 
 bool drainUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {

@@ -19,12 +19,19 @@ class JavaTestVm {
   /// so that every bridge finds its Java method missing. Every later call must ask for the same.
   static JNIEnv* start(bool withGameClasses = true);
 
+  /// Whether the machine was started with the game's classes.
+  static bool hasGameClasses();
+
   /// The lines that the machine printed that warn about JNI use.
   static std::vector<std::string> jniWarnings();
 
   /// Sets a system property of the machine (the game's settings).
   static void setProperty(const std::string& name, const std::string& value);
   static void clearProperty(const std::string& name);
+
+  /// Clears the game's settings (all but the library's path) and drops waiting toasts and clipboard text,
+  /// so that a test does not see what an earlier one in the same process left.
+  static void reset();
 
   JavaTestVm() = delete;
 };
@@ -38,7 +45,10 @@ void drainQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(200)
 
 class JavaTest : public ::testing::Test {
  protected:
-  void SetUp() override { env_ = JavaTestVm::start(); }
+  void SetUp() override {
+    env_ = JavaTestVm::start();
+    JavaTestVm::reset();
+  }
   void TearDown() override { EXPECT_EQ(JavaTestVm::jniWarnings(), std::vector<std::string>{}); }
 
   JNIEnv* env_ = nullptr;
