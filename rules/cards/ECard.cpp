@@ -1,5 +1,7 @@
 #include "rules/cards/ECard.h"
 
+#include <array>
+
 #include "rules/cards/EUtilities.h"
 
 namespace dovrin {
@@ -48,6 +50,29 @@ int ParseSuit(char letter) {
   }
 }
 
+/// A card code kept in place: at most three characters.
+struct CodeText {
+  char text[4] = {};
+  size_t size = 0;
+  constexpr std::string_view view() const { return {text, size}; }
+};
+
+/// Every code by suit (none first) and value: the rank text ("0" for anything but 2 to 14), then the letter.
+constexpr auto kCodes = [] {
+  constexpr std::string_view kRanks[] = {"0", "0", "2",  "3", "4", "5", "6", "7",
+                                         "8", "9", "10", "J", "Q", "K", "A"};
+  constexpr char kLetters[] = {'0', 'C', 'D', 'H', 'S'};
+  std::array<std::array<CodeText, kAce + 1>, kSuitCount + 1> codes{};
+  for (size_t row = 0; row < codes.size(); ++row) {
+    for (size_t value = 0; value < codes[row].size(); ++value) {
+      CodeText& code = codes[row][value];
+      for (const char rank : kRanks[value]) code.text[code.size++] = rank;
+      code.text[code.size++] = kLetters[row];
+    }
+  }
+  return codes;
+}();
+
 // Offsets of the sorting number: diamonds first, then clubs, hearts and spades.
 constexpr int kNumberOffset[kSuitCount] = {/*clubs*/ 15, /*diamonds*/ 0, /*hearts*/ 30, /*spades*/ 45};
 
@@ -71,18 +96,9 @@ ECard ECard::ToCard(int number) {
   return {kSpades, number - 45};
 }
 
-std::string ECard::ToStringCard() const {
-  static constexpr std::string_view kRanks[] = {"J", "Q", "K", "A"};
-  std::string code;
-  if (value >= 2 && value <= 10) {
-    code = std::to_string(value);
-  } else if (value >= kJack && value <= kAce) {
-    code = kRanks[value - kJack];
-  } else {
-    code = "0";
-  }
-  code += EUtilities::ToStringSuit(suit);
-  return code;
+std::string_view ECard::Code() const {
+  const int row = suit >= kClubs && suit <= kSpades ? suit + 1 : 0;
+  return kCodes[row][value >= 0 && value <= kAce ? value : 0].view();
 }
 
 }  // namespace dovrin

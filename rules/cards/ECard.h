@@ -29,7 +29,14 @@ class ECard {
   /// The sorting number: diamonds 2..14, clubs 17..29, hearts 32..44, spades 47..59; -1 for no suit.
   int ToNumber() const;
   static ECard ToCard(int number);
-  std::string ToStringCard() const;
+  std::string ToStringCard() const { return std::string(Code()); }
+  /// The card code without building a text.
+  std::string_view Code() const;
+  /// One bit per card of the deck, for sets of cards; 0 for the empty card and for no real card.
+  uint64_t Bit() const {
+    const bool real = suit >= kClubs && suit <= kSpades && value >= kLowestValue && value <= kAce;
+    return real ? uint64_t{1} << (suit * 13 + value - kLowestValue) : 0;
+  }
 
   int32_t suit = kNoSuit;
   int32_t value = 0;

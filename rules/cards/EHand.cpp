@@ -1,10 +1,22 @@
 #include "rules/cards/EHand.h"
 
+#include <algorithm>
+#include <bit>
+#include <cassert>
 #include <utility>
 
 #include "rules/cards/EUtilities.h"
 
 namespace dovrin {
+
+void EHand::SetCard(int index, const ECard& card) {
+  ECard& slot = cards_.at(index);
+  assert(slot == card || !(held_ & card.Bit()));  // a deck holds each card once
+  held_ = (held_ & ~slot.Bit()) | card.Bit();
+  if (slot.Bit()) --suitCounts_[slot.suit];
+  if (card.Bit()) ++suitCounts_[card.suit];
+  slot = card;
+}
 
 int EHand::getCardIndex(const ECard& card) const {
   for (int index = kHandSize - 1; index >= 0; --index) {
@@ -14,6 +26,7 @@ int EHand::getCardIndex(const ECard& card) const {
 }
 
 int EHand::getSuitCount(int suit) const {
+  if (suit >= kClubs && suit <= kSpades) return suitCounts_[suit];
   int count = 0;
   for (const ECard& card : cards_) count += card.suit == suit;
   return count;
@@ -29,26 +42,23 @@ int EHand::getSum(int suit) const {
 void EHand::ToStringHand(std::string& text) const {
   for (int index = 0; index < kHandSize; ++index) {
     if (index > 0) text += ',';
-    text += cards_[index].ToStringCard();
+    text += cards_[index].Code();
   }
+}
+
+uint64_t EHand::SuitBits(int suit) const {
+  constexpr uint64_t kSuitBits = (uint64_t{1} << kHandSize) - 1;
+  return suit >= kClubs && suit <= kSpades ? (held_ >> (suit * kHandSize)) & kSuitBits : 0;
 }
 
 ECard EHand::getWeakestCard(int suit) const {
-  ECard weakest;
-  if (suit == kNoSuit) return weakest;
-  for (const ECard& card : cards_) {
-    if (card.suit == suit && (weakest.IsEmpty() || card.value < weakest.value)) weakest = card;
-  }
-  return weakest;
+  const uint64_t bits = SuitBits(suit);
+  return bits ? ECard(suit, kLowestValue + std::countr_zero(bits)) : ECard();
 }
 
 ECard EHand::getStrongestCard(int suit) const {
-  ECard strongest;
-  if (suit == kNoSuit) return strongest;
-  for (const ECard& card : cards_) {
-    if (card.suit == suit && card.value > strongest.value) strongest = card;
-  }
-  return strongest;
+  const uint64_t bits = SuitBits(suit);
+  return bits ? ECard(suit, kLowestValue + std::bit_width(bits) - 1) : ECard();
 }
 
 ECard EHand::getAverageCard(int suit) const {
@@ -91,14 +101,9 @@ int EHand::GetRandomSuitInHand(int excluded) const {
 }
 
 void EHand::Sort() {
-  std::array<int, kHandSize> numbers;
-  for (int index = 0; index < kHandSize; ++index) numbers[index] = cards_[index].ToNumber();
-  for (int pass = 0; pass < kHandSize - 1; ++pass) {
-    for (int index = 0; index + 1 < kHandSize; ++index) {
-      if (numbers[index] > numbers[index + 1]) std::swap(numbers[index], numbers[index + 1]);
-    }
-  }
-  for (int index = 0; index < kHandSize; ++index) cards_[index] = ECard::ToCard(numbers[index]);
+  // By the number form, so diamonds, clubs, hearts, spades, each ascending.
+  std::sort(cards_.begin(), cards_.end(),
+            [](const ECard& a, const ECard& b) { return a.ToNumber() < b.ToNumber(); });
 }
 
 }  // namespace dovrin

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "rules/cards/ECard.h"
@@ -13,14 +14,20 @@ constexpr int kHandSize = 13;
 
 class EHand {
  public:
-  void Reset() { cards_.fill(ECard()); }
-  void SetCard(int index, const ECard& card) { cards_.at(index) = card; }
+  void Reset() {
+    cards_.fill(ECard());
+    held_ = 0;
+    suitCounts_ = {};
+  }
+  void SetCard(int index, const ECard& card);
   const ECard& getCard(int index) const { return cards_.at(index); }
 
   /// The last slot that holds an equal card, -1 when none does.
   int getCardIndex(const ECard& card) const;
-  bool IsCardInHand(const ECard& card) const { return getCardIndex(card) >= 0; }
-  void RemoveCardFromHand(int index) { cards_.at(index).MakeCardEmpty(); }
+  bool IsCardInHand(const ECard& card) const {
+    return card.Bit() ? (held_ & card.Bit()) != 0 : getCardIndex(card) >= 0;
+  }
+  void RemoveCardFromHand(int index) { SetCard(index, ECard()); }
 
   /// The number of slots of a suit; with -1, the empty slots.
   int getSuitCount(int suit) const;
@@ -43,7 +50,13 @@ class EHand {
   void Sort();
 
  private:
+  /// The values held of a suit, one bit each from the 2 up.
+  uint64_t SuitBits(int suit) const;
+
   std::array<ECard, kHandSize> cards_;
+  // The cards of the slots as a set, and how many of each suit: a deck holds each card once.
+  uint64_t held_ = 0;
+  std::array<int, kSuitCount> suitCounts_{};
 };
 
 }  // namespace dovrin

@@ -15,6 +15,11 @@ int EHistoryManager::getSuitCount(int suit) const {
 }
 
 bool EHistoryManager::cardWasPlayed(const ECard& card, int last) const {
+  if (card.Bit()) {
+    uint64_t played = 0;
+    for (int index = 0; index <= lastIndex(last); ++index) played |= rounds_[index].getPlayedBits();
+    return (played & card.Bit()) != 0;
+  }
   for (int index = 0; index <= lastIndex(last); ++index) {
     if (rounds_[index].CardWasPlayed(card)) return true;
   }

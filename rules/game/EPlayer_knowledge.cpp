@@ -73,12 +73,13 @@ bool EPlayer::PlayerHasStrongestCard(int seat, int suit) const {
 /// The highest card still out weighs 4, the next 3, then 2 and 1, then a fraction for each lower one; the
 /// weights of the cards held make the strength, 1 to 4.
 int EPlayer::GetSuitStrength(int suit) const {
+  const double lowWeight = 1.0 / getNumberofOtherPlayersWithSuit(contract_->suit);
   double weight = kTopWeight, sum = 0;
   for (int value = kAce; value >= kLowestValue; --value) {
     const ECard card(suit, value);
     if (hand_.IsCardInHand(card)) sum += weight;
     if (WasPlayed(card)) continue;
-    weight = weight > 1.0 ? weight - 1.0 : 1.0 / getNumberofOtherPlayersWithSuit(contract_->suit);
+    weight = weight > 1.0 ? weight - 1.0 : lowWeight;
   }
   if (sum <= 3) return 1;
   if (sum <= 5) return 2;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "rules/cards/ECard.h"
@@ -17,7 +18,13 @@ class ERound {
   /// The suit of the leader's card, or none while the leader has not played.
   int getLedSuit() const { return getRoundIniticatorCard().suit; }
 
-  void SetPlayerCard(int seat, const ECard& card) { cards_.at(seat) = card; }
+  void SetPlayerCard(int seat, const ECard& card) {
+    cards_.at(seat) = card;
+    played_ = 0;
+    for (const ECard& played : cards_) played_ |= played.Bit();
+  }
+  /// The bits of the cards in the trick.
+  uint64_t getPlayedBits() const { return played_; }
   const ECard& getPlayerCard(int seat) const { return cards_.at(seat); }
 
   ECard getHighestCard(int suit) const;
@@ -31,6 +38,7 @@ class ERound {
  private:
   std::array<ECard, kSeatCount> cards_;
   int initiator_ = kNoSeat;
+  uint64_t played_ = 0;
 };
 
 }  // namespace dovrin

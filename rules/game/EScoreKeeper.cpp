@@ -1,6 +1,7 @@
 #include "rules/game/EScoreKeeper.h"
 
 #include "rules/game/EBetHistory.h"
+#include "rules/protocol/TableMessage.h"
 
 namespace dovrin {
 
@@ -49,11 +50,11 @@ void EScoreKeeper::PrintScoreHistory(std::string& text) const {
     text += "0,0,0,0,0";
     return;
   }
-  text += std::to_string(rows);
+  detail::appendField(text, static_cast<int>(rows));
   for (size_t row = 0; row < rows; ++row) {
     for (const int32_t value : history_[row]) {
       text += ',';
-      text += std::to_string(value);
+      detail::appendField(text, value);
     }
   }
 }

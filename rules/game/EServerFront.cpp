@@ -47,8 +47,13 @@ void EServerFront::SendMsg(std::string_view message) {
 
 std::string EServerFront::TakeBatch() {
   std::string batch;
-  batch.swap(batch_);
+  TakeBatch(batch);
   return batch;
+}
+
+void EServerFront::TakeBatch(std::string& into) {
+  into.assign(batch_);
+  batch_.clear();
 }
 
 void EServerFront::setBetSuit(std::string_view text) {
@@ -82,7 +87,8 @@ bool EServerFront::IsAwaited(int code, int seat) const {
   const int stage = manager_.getStage();
   if (rule.stage == kNoStage) return stage == kNewGameDue || stage == kNewHandDue;
   const bool inStage = rule.stage == kAnyMoveStage ? stage >= kBidding : stage == rule.stage;
-  if (!inStage || seat != manager_.getCurrentSeat()) return false;
+  // Only the person in the seat on turn moves; a computer player moves by itself.
+  if (!inStage || seat != manager_.getCurrentSeat() || !isHuman(seat)) return false;
   return rule.code != TableCode::Claim || manager_.HasClaimOffer(seat);
 }
 

@@ -50,6 +50,8 @@ class EServerFront {
   void SendMsg(std::string_view message);
   /// Hands out the outgoing batch and empties it.
   std::string TakeBatch();
+  /// The same into a text of the caller's, whose storage is reused.
+  void TakeBatch(std::string& into);
 
   int getBetInput() const { return betInput_; }
   void setBetInput(int bid) { betInput_ = bid; }

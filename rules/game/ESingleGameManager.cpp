@@ -37,20 +37,33 @@ void ESingleGameManager::ModerateGame() {
 }
 
 void ESingleGameManager::ActOnModeratorMsgs() {
-  const std::vector<Message> messages = std::exchange(moderation_, {});
+  // The step's messages are walked from a buffer of their own: the machine moves below write new steps.
+  std::vector<Message> messages = TakeSpareBuffer();
+  messages.swap(moderation_);
   for (const Message& message : messages) {
     const bool request = message.code == TableCode::Hand || message.code == TableCode::BidRequest ||
                          message.code == TableCode::PlayRequest || message.code == TableCode::TrumpRequest ||
                          message.code == TableCode::ClaimOffer;
     if (!request || front_->isHuman(message.seat)) {
-      front_->SendMsg(message.text);
+      const bool hand = message.code == TableCode::Hand;
+      front_->SendMsg(hand ? TableMessage(TableCode::Hand, message.seat, players_[message.seat].OutputHand())
+                           : message.text);
       continue;
     }
     if (message.code == TableCode::Hand) continue;  // a machine's hand stays hidden
     if (message.code != TableCode::BidRequest) front_->SendMsg(message.text);
     MoveForMachine(message);
-    if (message.code == TableCode::ClaimOffer) return;  // the claim ends the hand: the rest is stale
+    if (message.code == TableCode::ClaimOffer) break;  // the claim ends the hand: the rest is stale
   }
+  messages.clear();
+  spareBuffers_.push_back(std::move(messages));
+}
+
+std::vector<ESingleGameManager::Message> ESingleGameManager::TakeSpareBuffer() {
+  if (spareBuffers_.empty()) return {};
+  std::vector<Message> buffer = std::move(spareBuffers_.back());
+  spareBuffers_.pop_back();
+  return buffer;
 }
 
 void ESingleGameManager::MoveForMachine(const Message& request) {

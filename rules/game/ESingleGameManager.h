@@ -70,8 +70,8 @@ class ESingleGameManager {
  private:
   struct Message {
     TableCode code;
-    int seat;  // the first field, for the requests that name a seat
-    std::string text;
+    int seat;          // the first field, for the requests that name a seat
+    std::string text;  // empty for a hand, which is written out only when it is passed on
   };
 
   template <class... Fields>
@@ -83,6 +83,9 @@ class ESingleGameManager {
     moderation_.push_back({code, kNoSeat, TableMessage(code, fields...)});
   }
 
+  /// A hand message is written when it is passed on: a computer seat's hand is never written at all, and
+  /// nothing moves between its emission and its passing on.
+  void EmitHand(int seat) { moderation_.push_back({TableCode::Hand, seat, {}}); }
   void TakeBid();
   void TakeTrump();
   void TakeCard();
@@ -96,6 +99,7 @@ class ESingleGameManager {
   int MinimumBidFor(int seat) const;
   /// A machine seat's move: chooses, stores it in the front and runs the next step.
   void MoveForMachine(const Message& request);
+  std::vector<Message> TakeSpareBuffer();
 
   bool claim_ = false;
   int32_t handNumber_ = 0;
@@ -103,6 +107,7 @@ class ESingleGameManager {
   int32_t fixedDeck_ = 0;
   double shuffleCounter_ = 0;
   std::vector<Message> moderation_;
+  std::vector<std::vector<Message>> spareBuffers_;  // emptied message buffers, kept for their storage
   std::array<ECard, kDeckSize> deck_;
   std::array<EPlayer, kSeatCount> players_;
   EScoreKeeper scores_;

@@ -53,7 +53,7 @@ void ESingleGameManager::InitializeFattiyyeh() {
   }
   for (int seat = 0; seat < kSeatCount; ++seat) {
     players_[seat].SortHand();
-    Emit(TableCode::Hand, seat, players_[seat].OutputHand());
+    EmitHand(seat);
   }
   EmitPlain(TableCode::NewHand, handNumber_);
   Emit(TableCode::Dealer, dealer_);
@@ -85,6 +85,7 @@ void ESingleGameManager::Shuffle(int exchanges) {
 void ESingleGameManager::Deal(int dealer) {
   for (int block = 0; block < kSeatCount; ++block) {
     EHand& hand = players_[NextSeat(dealer, 1 + block)].getHand();
+    hand.Reset();
     for (int slot = 0; slot < kHandSize; ++slot) hand.SetCard(slot, deck_[block * kHandSize + slot]);
   }
 }

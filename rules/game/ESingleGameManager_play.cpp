@@ -20,7 +20,7 @@ int ESingleGameManager::MinimumBidFor(int seat) const {
 void ESingleGameManager::EmitBidRequest() { Emit(TableCode::BidRequest, current_, MinimumBidFor(current_)); }
 
 void ESingleGameManager::EmitPlayRequest() {
-  Emit(TableCode::Hand, current_, players_[current_].OutputHand());
+  EmitHand(current_);
   Emit(TableCode::PlayRequest, current_, players_[current_].getLegalSuit());
 }
 
@@ -77,7 +77,7 @@ void ESingleGameManager::TakeTrump() {
   stage_ = kTrickPlay;
   Emit(TableCode::Contract, current_, contract_.value, letter);
   Emit(TableCode::PlayRequest, current_, "A");
-  Emit(TableCode::Hand, current_, players_[current_].OutputHand());
+  EmitHand(current_);
 }
 
 void ESingleGameManager::TakeCard() {

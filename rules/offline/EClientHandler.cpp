@@ -18,7 +18,7 @@ void EClientHandler::StartGame(std::string& reply, int targetScore) {
   SendMsg(welcome);
   manager_.ModerateGame();
   manager_.ActOnModeratorMsgs();
-  reply = TakeBatch();
+  TakeBatch(reply);
 }
 
 void EClientHandler::ActOnCoreMsg(std::string& reply, const std::string& message) {
@@ -41,7 +41,7 @@ void EClientHandler::ActOnCoreMsg(std::string& reply, const std::string& message
   }
   manager_.ModerateGame();
   manager_.ActOnModeratorMsgs();
-  reply = TakeBatch();
+  TakeBatch(reply);
 }
 
 }  // namespace dovrin

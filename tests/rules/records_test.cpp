@@ -1,8 +1,10 @@
 // Tricks, the played-card queries and the scoring of a hand.
 #include <gtest/gtest.h>
 
+#include "rules/cards/EUtilities.h"
 #include "rules/game/EHistoryManager.h"
 #include "rules/game/EScoreKeeper.h"
+#include "rules/game/ESingleGameManager.h"
 
 namespace dovrin {
 namespace {
@@ -121,6 +123,41 @@ TEST(Scores, HistoryHasARowPerHandWithoutLimit) {
   scores.Reset();
   EXPECT_EQ(scores.getTargetScore(), 31);
   EXPECT_TRUE(scores.getHistory().empty());
+}
+
+TEST(Deck, EveryDealHandsOutTheWholeDeckAgain) {
+  // A deal that is found invalid is shuffled and dealt again over the old hands.
+  EUtilities::Seed(11);
+  ESingleGameManager manager;
+  manager.InitializeCardDeck();
+  for (int deal = 0; deal < 20; ++deal) {
+    manager.Shuffle(kShuffleExchanges);
+    manager.Deal(deal % 4);
+    uint64_t seen = 0;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      const EHand& hand = manager.getPlayer(seat).getHand();
+      for (int suit = kClubs; suit <= kSpades; ++suit) {
+        int count = 0;
+        for (int slot = 0; slot < kHandSize; ++slot) count += hand.getCard(slot).suit == suit;
+        EXPECT_EQ(hand.getSuitCount(suit), count);
+      }
+      for (int slot = 0; slot < kHandSize; ++slot) {
+        EXPECT_TRUE(hand.IsCardInHand(hand.getCard(slot)));
+        seen |= hand.getCard(slot).Bit();
+      }
+    }
+    EXPECT_EQ(seen, (uint64_t{1} << kDeckSize) - 1) << "deal " << deal;
+  }
+}
+
+TEST(Deck, AHandMayHoldTenCardsOfASuitButNotEleven) {
+  ESingleGameManager manager;
+  EHand ten, eleven;
+  for (int slot = 0; slot < 10; ++slot) ten.SetCard(slot, ECard(kHearts, 2 + slot));
+  ten.SetCard(10, ECard("2S"));
+  for (int slot = 0; slot < 11; ++slot) eleven.SetCard(slot, ECard(kHearts, 2 + slot));
+  EXPECT_TRUE(manager.HandIsValid(ten));
+  EXPECT_FALSE(manager.HandIsValid(eleven));
 }
 
 }  // namespace

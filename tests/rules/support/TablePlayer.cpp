@@ -110,6 +110,16 @@ void TablePlayer::OnMessage(const Fields& m) {
       EXPECT_EQ(field(1), leader_) << "only the declarer names trump";
       break;
     case 22:
+      if (people_.count(field(1))) {
+        const auto& hand = hands_of_[field(1)];
+        const std::string led =
+            trick_.empty() ? "" : trick_.front().second.substr(trick_.front().second.size() - 1);
+        const bool follows =
+            !led.empty() && std::any_of(hand.begin(), hand.end(),
+                                        [&led](const std::string& card) { return card.back() == led[0]; });
+        EXPECT_EQ(m[2], follows ? led : "A") << "the suit to follow";
+      }
+      [[fallthrough]];
     case 24:
       if (people_.count(field(1))) pending_.push_back({code, field(1), m.size() > 2 ? m[2] : ""});
       break;
