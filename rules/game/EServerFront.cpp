@@ -37,9 +37,6 @@ bool IsMoveKind(int kind) {
 
 }  // namespace
 
-EServerFront::EServerFront(ESingleGameManager& manager, std::string_view longSuitPrefix)
-    : manager_(manager), longSuitPrefix_(longSuitPrefix) {}
-
 void EServerFront::SendMsg(std::string_view message) {
   if (!batch_.empty()) batch_ += ';';
   batch_ += message;
@@ -57,15 +54,12 @@ void EServerFront::TakeBatch(std::string& into) {
 }
 
 void EServerFront::setBetSuit(std::string_view text) {
-  static constexpr std::string_view kNames[kSuitCount] = {"Clubs", "Diamonds", "Hearts", "Spades"};
   static constexpr char kLetters[kSuitCount] = {'c', 'd', 'h', 's'};
   suitInput_ = kNoSuit;
   for (int suit = kClubs; suit <= kSpades; ++suit) {
     const bool letter =
         text.size() == 1 && (text[0] == kLetters[suit] || text[0] == kLetters[suit] - 'a' + 'A');
-    const bool name = text.size() == longSuitPrefix_.size() + kNames[suit].size() &&
-                      text.starts_with(longSuitPrefix_) && text.ends_with(kNames[suit]);
-    if (letter || name) suitInput_ = suit;
+    if (letter || text == longSuitNames_[suit]) suitInput_ = suit;
   }
 }
 
@@ -84,12 +78,12 @@ void EServerFront::generatePlayersReadyStateMessage(std::string& text) const {
 
 bool EServerFront::IsAwaited(int code, int seat) const {
   const MoveRule& rule = *FindRule(code);
-  const int stage = manager_.getStage();
+  const int stage = manager().getStage();
   if (rule.stage == kNoStage) return stage == kNewGameDue || stage == kNewHandDue;
   const bool inStage = rule.stage == kAnyMoveStage ? stage >= kBidding : stage == rule.stage;
   // Only the person in the seat on turn moves; a computer player moves by itself.
-  if (!inStage || seat != manager_.getCurrentSeat() || !isHuman(seat)) return false;
-  return rule.code != TableCode::Claim || manager_.HasClaimOffer(seat);
+  if (!inStage || seat != manager().getCurrentSeat() || !isHuman(seat)) return false;
+  return rule.code != TableCode::Claim || manager().HasClaimOffer(seat);
 }
 
 EServerFront::Verdict EServerFront::AcceptMove(const std::vector<std::string>& fields) {
@@ -109,7 +103,7 @@ EServerFront::Verdict EServerFront::AcceptMove(const std::vector<std::string>& f
       setBetSuit(fields[2]);
       break;
     case TableCode::Claim:
-      manager_.setClaimFlag(true);
+      manager().setClaimFlag(true);
       break;
     case TableCode::TurnExpired: {
       const int kind = EUtilities::GetIntVal(fields[2]);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,8 +45,11 @@ class EServerFront {
   /// How a move fared at the door.
   enum class Verdict { Accepted, Ignored, BadArguments };
 
-  /// `longSuitPrefix` is put before the long suit names that a trump choice may use ("Spades" offline).
-  EServerFront(ESingleGameManager& manager, std::string_view longSuitPrefix);
+  /// The long names that a trump choice may use besides the letters, clubs to spades.
+  using SuitNames = std::array<std::string_view, kSuitCount>;
+
+  explicit EServerFront(const SuitNames& longSuitNames) : longSuitNames_(longSuitNames) {}
+  void setGameManager(ESingleGameManager* manager) { manager_ = manager; }
 
   void SendMsg(std::string_view message);
   /// Hands out the outgoing batch and empties it.
@@ -72,7 +76,10 @@ class EServerFront {
   /// Checks a move (40 to 46, already split into fields) and stores its input; a 46 also answers with 47.
   Verdict AcceptMove(const std::vector<std::string>& fields);
 
-  ESingleGameManager& manager_;
+  ESingleGameManager& manager() const {
+    assert(manager_);
+    return *manager_;
+  }
 
  private:
   bool IsAwaited(int code, int seat) const;
@@ -82,7 +89,8 @@ class EServerFront {
   int32_t betInput_ = 0;
   ECard cardInput_;
   int32_t suitInput_ = kNoSuit;
-  std::string longSuitPrefix_;
+  SuitNames longSuitNames_;
+  ESingleGameManager* manager_ = nullptr;
 };
 
 }  // namespace dovrin

@@ -9,15 +9,15 @@
 namespace dovrin {
 
 void EClientHandler::StartGame(std::string& reply, int targetScore) {
-  manager_.getScoreKeeper().setTargetScore(targetScore);
+  manager().getScoreKeeper().setTargetScore(targetScore);
   getFlashPlayer(0) = EClient(kOfflineHumanId);
   getFlashPlayer(0).ready = true;
   for (int seat = 1; seat < kSeatCount; ++seat) getFlashPlayer(seat).type = EClient::kMachine;
   std::string welcome;
-  manager_.WelcomePacket(welcome);
+  manager().WelcomePacket(welcome);
   SendMsg(welcome);
-  manager_.ModerateGame();
-  manager_.ActOnModeratorMsgs();
+  manager().ModerateGame();
+  manager().ActOnModeratorMsgs();
   TakeBatch(reply);
 }
 
@@ -39,8 +39,8 @@ void EClientHandler::ActOnCoreMsg(std::string& reply, const std::string& message
     case Verdict::Accepted:
       break;
   }
-  manager_.ModerateGame();
-  manager_.ActOnModeratorMsgs();
+  manager().ModerateGame();
+  manager().ActOnModeratorMsgs();
   TakeBatch(reply);
 }
 

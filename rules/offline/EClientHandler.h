@@ -13,7 +13,7 @@ constexpr int kOfflineHumanId = 1;
 
 class EClientHandler : public EServerFront {
  public:
-  explicit EClientHandler(ESingleGameManager& manager) : EServerFront(manager, "") {}
+  EClientHandler() : EServerFront({"Clubs", "Diamonds", "Hearts", "Spades"}) {}
 
   void StartGame(std::string& reply, int targetScore);
   void ActOnCoreMsg(std::string& reply, const std::string& message);

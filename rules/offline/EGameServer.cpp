@@ -2,7 +2,10 @@
 
 namespace dovrin {
 
-EGameServer::EGameServer() : handler_(manager_) { manager_.setFlashHandlerRef(&handler_); }
+EGameServer::EGameServer() {
+  handler_.setGameManager(&manager_);
+  manager_.setFlashHandlerRef(&handler_);
+}
 
 std::string EGameServer::Start(int targetScore) {
   std::string reply;

@@ -73,7 +73,7 @@ void ELocalClientHandler::PrintFlashSpectatorsIds(std::string& text) const {
 std::string ELocalClientHandler::ServerModerator(const std::string& input) {
   std::string reply = CheckAndRouteClientsMsgs(input);
   const bool fourReady = getNumberOfReadyPlayers() == kSeatCount;
-  const int stage = manager_.getStage();
+  const int stage = manager().getStage();
   const bool midHand = stage >= kBidding;
   if (state_ == kWaitingForPlayers) {
     if (coreFlag_)
@@ -101,11 +101,11 @@ std::string ELocalClientHandler::ServerModerator(const std::string& input) {
 }
 
 void ELocalClientHandler::Resume(std::string& reply) {
-  const bool midHand = manager_.getStage() >= kBidding;
+  const bool midHand = manager().getStage() >= kBidding;
   if (!midHand || movePending_) {
     RunStep(reply);
   } else {
-    manager_.RepeatPendingRequest();
+    manager().RepeatPendingRequest();
     const std::string batch = TakeBatch();
     if (!reply.empty() && !batch.empty()) reply += ';';
     reply += batch;
@@ -114,8 +114,8 @@ void ELocalClientHandler::Resume(std::string& reply) {
 }
 
 void ELocalClientHandler::RunStep(std::string& reply) {
-  manager_.ModerateGame();
-  manager_.ActOnModeratorMsgs();
+  manager().ModerateGame();
+  manager().ActOnModeratorMsgs();
   if (!reply.empty()) reply += ';';
   reply += TakeBatch();
   movePending_ = false;
@@ -209,7 +209,7 @@ bool ELocalClientHandler::onSpectatorJoined(const std::vector<std::string>& fiel
   SendSpectators();
   SendMsg(Join(fields));
   std::string welcome;
-  manager_.WelcomePacket(welcome);
+  manager().WelcomePacket(welcome);
   SendMsg(welcome);
   return true;
 }

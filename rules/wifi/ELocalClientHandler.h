@@ -14,7 +14,7 @@ class ELocalClientHandler : public EServerFront {
  public:
   enum State : int32_t { kWaitingForPlayers = 1, kPlaying = 2 };
 
-  explicit ELocalClientHandler(ESingleGameManager& manager) : EServerFront(manager, "Local") {}
+  ELocalClientHandler() : EServerFront({"LocalClubs", "LocalDiamonds", "LocalHearts", "LocalSpades"}) {}
 
   /// Handles one input, which may hold several messages each ended by "*", and returns the reply batch.
   std::string ServerModerator(const std::string& input);

@@ -2,7 +2,10 @@
 
 namespace dovrin {
 
-ELocalGameServer::ELocalGameServer() : handler_(manager_) { manager_.setFlashHandlerRef(&handler_); }
+ELocalGameServer::ELocalGameServer() {
+  handler_.setGameManager(&manager_);
+  manager_.setFlashHandlerRef(&handler_);
+}
 
 std::string ELocalGameServer::Start(int targetScore, int hostId) {
   manager_.getScoreKeeper().setTargetScore(targetScore);
