@@ -9,7 +9,4 @@ find_package(JNI REQUIRED)
 
 add_library(dovrin SHARED ${dovrin_sources})
 target_include_directories(dovrin PUBLIC ${JNI_INCLUDE_DIRS})
-target_link_libraries(dovrin PUBLIC rules fmt::fmt)
-if(TARGET engine)
-  target_link_libraries(dovrin PUBLIC engine)
-endif()
+target_link_libraries(dovrin PUBLIC rules engine)

@@ -1,7 +1,8 @@
 #include "services/jni/JavaLog.h"
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "platform/engine/platform/Log.h"
 
 namespace dovrin::jni {
 namespace {
@@ -17,8 +18,7 @@ bool debugWanted() {
 
 void log(LogLevel level, std::string_view tag, std::string_view text) {
   if (level == LogLevel::Debug && !debugWanted()) return;
-  std::fprintf(stderr, "%c/%.*s: %.*s\n", kLevelMarks[static_cast<int>(level)], static_cast<int>(tag.size()),
-               tag.data(), static_cast<int>(text.size()), text.data());
+  engine::log("{}/{}: {}", kLevelMarks[static_cast<int>(level)], tag, text);
 }
 
 }  // namespace dovrin::jni

@@ -1,5 +1,5 @@
-// Log lines of the Java boundary, on standard error, in the form "I/tag: text". Debug lines appear only
-// when the environment variable DOVRIN_DEBUG is set.
+// Log lines of the Java boundary, through the engine's log, in the form "I/tag: text". Debug lines are
+// written only when the environment variable DOVRIN_DEBUG is set.
 #pragma once
 
 #include <string_view>

@@ -11,16 +11,4 @@ bool JavaMainLoop::await(std::int64_t milliseconds) {
   return JavaStaticMethod(java_class::kMainLoop, "await", "(J)Z").callBoolean(milliseconds);
 }
 
-std::string JavaMainLoop::takeToast() {
-  return JavaStaticMethod(java_class::kDesktop, "takeToast", "()Ljava/lang/String;").callString();
-}
-
-std::string JavaMainLoop::takeClipboardText() {
-  return JavaStaticMethod(java_class::kDesktop, "takeClipboardText", "()Ljava/lang/String;").callString();
-}
-
-bool JavaMainLoop::closeRequested() {
-  return JavaStaticMethod(java_class::kDesktop, "isCloseRequested", "()Z").callBoolean();
-}
-
 }  // namespace dovrin::jni

@@ -9,6 +9,7 @@
 #include "services/bridges/KRMWifiPlayBridge.h"
 #include "services/jni/JavaCall.h"
 #include "services/jni/JavaClasses.h"
+#include "services/jni/JavaDesktop.h"
 #include "services/jni/JavaMainLoop.h"
 #include "tests/platform/java/support/JavaTestVm.h"
 #include "tests/services/bridges/Recorders.h"
@@ -106,7 +107,7 @@ TEST_F(Callbacks, WithoutAnIdentitySocialLoginSaysSoAndFails) {
   KRMFacebookBridge::getUserId(controller.get());
   ASSERT_TRUE(drainUntil([&] { return !controller->heard.empty(); }));
   EXPECT_EQ(controller->heard, Lines{"error"});
-  EXPECT_EQ(jni::JavaMainLoop::takeToast(), "Social login is not available on this computer");
+  EXPECT_EQ(jni::JavaDesktop::takeToast(), "Social login is not available on this computer");
 }
 
 TEST_F(Callbacks, OnlyAChatHearsTheKeyboardHide) {

@@ -4,6 +4,7 @@
 #include "services/bridges/ChartBoostBridge.h"
 #include "services/bridges/KRMActivityBridge.h"
 #include "services/bridges/KRMDpiCalculatorBridge.h"
+#include "services/bridges/KRMEditTextBridge.h"
 #include "services/bridges/KRMFacebookBridge.h"
 #include "services/bridges/KRMFlurryAnalyticsBridge.h"
 #include "services/bridges/KRMGoogleAnalyticsBridge.h"
@@ -11,6 +12,7 @@
 #include "services/bridges/KRMMessagingBridge.h"
 #include "services/bridges/KRMNetworkConnectionBridge.h"
 #include "services/bridges/KRMWifiPlayBridge.h"
+#include "services/jni/JavaDesktop.h"
 #include "services/jni/JavaMainLoop.h"
 #include "tests/platform/java/support/JavaTestVm.h"
 #include "tests/services/bridges/Recorders.h"
@@ -79,15 +81,29 @@ TEST_F(DesktopAnswers, MessagesGoToTheClipboardAndAreConfirmed) {
   const std::string invitation = "Play Dovrin with me \xF0\x9F\x83\x8F \xD8\xA7\xD9\x84\xD8\xB9\xD8\xA8";
   KRMMessagingBridge::sendSMS(invitation, popup.get());
   ASSERT_TRUE(drainUntil([&] { return !popup->heard.empty(); }));
-  EXPECT_EQ(jni::JavaMainLoop::takeClipboardText(), invitation);
-  EXPECT_EQ(jni::JavaMainLoop::takeClipboardText(), "");
-  EXPECT_EQ(jni::JavaMainLoop::takeToast(), "Copied to the clipboard");
+  EXPECT_EQ(jni::JavaDesktop::takeClipboardText(), invitation);
+  EXPECT_EQ(jni::JavaDesktop::takeClipboardText(), "");
+  EXPECT_EQ(jni::JavaDesktop::takeToast(), "Copied to the clipboard");
   KRMMessagingBridge::sendToastMessage("You have a new invitation");
-  EXPECT_EQ(jni::JavaMainLoop::takeToast(), "You have a new invitation");
-  EXPECT_EQ(jni::JavaMainLoop::takeToast(), "");
-  EXPECT_FALSE(jni::JavaMainLoop::closeRequested());
+  EXPECT_EQ(jni::JavaDesktop::takeToast(), "You have a new invitation");
+  EXPECT_EQ(jni::JavaDesktop::takeToast(), "");
+  EXPECT_FALSE(jni::JavaDesktop::closeRequested());
   KRMActivityBridge::onClose();
-  EXPECT_TRUE(jni::JavaMainLoop::closeRequested());
+  EXPECT_TRUE(jni::JavaDesktop::closeRequested());
+}
+
+TEST_F(DesktopAnswers, TheHostLearnsTheLanguageAndReportsTyping) {
+  for (const std::string code : {"ar", "en"}) {
+    KRMLanguageSettingsBridge::setLanguage(code);
+    EXPECT_EQ(jni::JavaDesktop::language(), code);
+  }
+
+  auto chat = engine::create<KeyboardRecorder>();
+  KRMEditTextBridge::setDelegate(chat.get());
+  jni::JavaDesktop::keyboardShown();
+  jni::JavaDesktop::keyboardHidden();
+  ASSERT_TRUE(drainUntil([&] { return !chat->heard.empty(); }));
+  EXPECT_EQ(chat->heard, std::vector<std::string>{"down"});
 }
 
 /// The Java machine without the game's classes: every bridge finds its method missing.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "services/jni/JavaCall.h"
+#include "services/jni/JavaDesktop.h"
 #include "services/jni/JavaMainLoop.h"
 #include "services/jni/JavaVm.h"
 
@@ -87,9 +88,9 @@ void JavaTestVm::reset() {
                                   "dovrin.social.friends",
                                   "dovrin.http.timeoutMillis"};
   for (const char* name : settings) clearProperty(name);
-  while (!jni::JavaMainLoop::takeToast().empty()) {
+  while (!jni::JavaDesktop::takeToast().empty()) {
   }
-  jni::JavaMainLoop::takeClipboardText();
+  jni::JavaDesktop::takeClipboardText();
 }
 
 bool drainUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
