@@ -19,7 +19,7 @@ struct Window::Impl {
   ~Impl() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Video and the GL driver stay up until the process ends (see `open`).
   }
   /// Window coordinates to drawable pixels.
   Vec2 toPixels(float x, float y) const;
@@ -35,6 +35,10 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* error)
   };
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
   auto impl = std::make_unique<Impl>();
+  // Loaded once for the whole run: a GL driver unloaded with its window takes with it the only references
+  // to memory it keeps (which then reads as leaked), and the next window would load it all again.
+  static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!driverLoaded) return fail("no GL library");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlesMajor);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlesMinor);

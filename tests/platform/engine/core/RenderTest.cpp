@@ -1,0 +1,169 @@
+// Frames drawn offscreen with GLES2 and read back: placement, blending, clipping, batching and a lost
+// context. The frame is 480 x 320 pixels, so a design point is a pixel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/engine/backend/gl/Renderer.h"
+#include "platform/engine/backend/window/Window.h"
+#include "platform/engine/scene/LayerColor.h"
+#include "platform/engine/sprites/Sprite.h"
+#include "tests/platform/engine/core/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kRed = 0xff0000ff;
+constexpr uint32_t kGreen = 0x00ff00ff;
+constexpr uint32_t kBlue = 0x0000ffff;
+constexpr uint32_t kBlack = 0x000000ff;
+
+/// A picture of `width` x `height` whose left half is `left` and right half `right` (premultiplied RGBA).
+Ref<Texture2D> halves(int width, int height, uint32_t left, uint32_t right) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, x < width / 2 ? left : right);
+  }
+  return Texture2D::create(std::move(image));
+}
+
+class RenderTest : public testing::EngineTest {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
+    std::string error;
+    window_ =
+        Window::open({.title = "test", .width = 480, .height = 320, .resizable = false}, &error).release();
+    ASSERT_NE(window_, nullptr) << error;
+  }
+  static void TearDownTestSuite() {
+    delete window_;
+    window_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_NE(window_, nullptr);
+    director().setRenderer(&window_->renderer());
+    director().setFrameSize(window_->drawableSize());
+    scene_ = stage();
+  }
+  void TearDown() override {
+    scene_.reset();
+    EngineTest::TearDown();
+    director().setRenderer(nullptr);
+  }
+
+  /// Draws the scene and reads the pixel at design point (x, y).
+  uint32_t pixelAt(float x, float y) {
+    director().drawScene();
+    const Image frame = window_->renderer().readPixels();
+    return frame.pixel(static_cast<int>(x), frame.height() - 1 - static_cast<int>(y));
+  }
+  Renderer::Stats drawnStats() {
+    director().drawScene();
+    return window_->renderer().lastFrameStats();
+  }
+
+  static Window* window_;
+  Ref<Scene> scene_;
+};
+
+Window* RenderTest::window_ = nullptr;
+
+TEST_F(RenderTest, SpritesArePlacedByTheirTransform) {
+  Ref<Sprite> sprite = Sprite::createWithTexture(halves(40, 20, kRed, kGreen));
+  sprite->setPosition({100, 100});
+  scene_->addChild(sprite);
+  EXPECT_EQ(pixelAt(90, 100), kRed);
+  EXPECT_EQ(pixelAt(110, 100), kGreen);
+  EXPECT_EQ(pixelAt(125, 100), kBlack);
+
+  sprite->setRotation(90);  // clockwise: the left half goes up
+  EXPECT_EQ(pixelAt(100, 110), kRed);
+  EXPECT_EQ(pixelAt(100, 90), kGreen);
+
+  sprite->setRotation(0);
+  sprite->setFlipX(true);
+  sprite->setScale(2);
+  EXPECT_EQ(pixelAt(70, 100), kGreen);
+  EXPECT_EQ(pixelAt(130, 100), kRed);
+}
+
+TEST_F(RenderTest, ColoursBlendPremultipliedAndTintByNodeColour) {
+  scene_->addChild(LayerColor::create({0, 0, 255, 255}));
+  Ref<LayerColor> veil = LayerColor::create({255, 0, 0, 128}, 100, 100);
+  scene_->addChild(veil);
+  Ref<Sprite> glass = Sprite::createWithTexture(halves(20, 20, 0x80000080, 0x80000080));  // half red
+  glass->setPosition({300, 50});
+  scene_->addChild(glass);
+  Ref<Sprite> tinted = Sprite::createWithTexture(halves(20, 20, 0xffffffff, 0xffffffff));
+  tinted->setPosition({400, 50});
+  tinted->setColor({0, 255, 0});
+  scene_->addChild(tinted);
+
+  const auto near = [](uint32_t actual, uint32_t expected) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      if (std::abs(int((actual >> shift) & 0xff) - int((expected >> shift) & 0xff)) > 2) return false;
+    }
+    return true;
+  };
+  EXPECT_PRED2(near, pixelAt(50, 50), 0x80007fffu);
+  EXPECT_PRED2(near, pixelAt(300, 50), 0x80007fffu);
+  EXPECT_EQ(pixelAt(400, 50), kGreen);
+  EXPECT_EQ(pixelAt(200, 200), kBlue);
+}
+
+TEST_F(RenderTest, AClippingNodeCutsItsDescendantsByScissor) {
+  Ref<LayerColor> view = LayerColor::create({0, 0, 0, 0}, 100, 80);
+  view->setPosition({50, 50});
+  view->setClipsChildren(true);
+  scene_->addChild(view);
+  Ref<LayerColor> content = LayerColor::create({255, 0, 0, 255});
+  content->setPosition({-50, -50});
+  view->addChild(content);
+  EXPECT_EQ(pixelAt(60, 60), kRed);
+  EXPECT_EQ(pixelAt(145, 125), kRed);
+  EXPECT_EQ(pixelAt(155, 60), kBlack);
+  EXPECT_EQ(pixelAt(60, 135), kBlack);
+  EXPECT_EQ(pixelAt(40, 40), kBlack);
+}
+
+TEST_F(RenderTest, BatchesByTextureAndSkipsHiddenAndTransparentNodes) {
+  Ref<Texture2D> card = halves(10, 10, kRed, kRed);
+  Ref<Texture2D> other = halves(10, 10, kGreen, kGreen);
+  for (int i = 0; i < 13; ++i) {
+    Ref<Sprite> sprite = Sprite::createWithTexture(card);
+    sprite->setPosition({20.f + i * 12, 100});
+    scene_->addChild(sprite);
+  }
+  Renderer::Stats stats = drawnStats();
+  EXPECT_EQ(stats.drawCalls, 1);
+  EXPECT_EQ(stats.quads, 13);
+
+  scene_->addChild(Sprite::createWithTexture(other));
+  scene_->addChild(Sprite::createWithTexture(card));
+  stats = drawnStats();
+  EXPECT_EQ(stats.drawCalls, 3) << "a change of texture starts a new batch";
+
+  Ref<Sprite> hidden = Sprite::createWithTexture(card);
+  hidden->setVisible(false);
+  hidden->addChild(Sprite::createWithTexture(card));
+  scene_->addChild(hidden);
+  Ref<Sprite> clear = Sprite::createWithTexture(card);
+  clear->setOpacity(0);
+  scene_->addChild(clear);
+  scene_->addChild(LayerColor::create({0, 0, 0, 0}));
+  EXPECT_EQ(drawnStats().quads, 15);
+}
+
+TEST_F(RenderTest, ShadersAndTexturesAreRebuiltAfterALostContext) {
+  Ref<Sprite> sprite = Sprite::createWithTexture(halves(40, 20, kRed, kGreen));
+  sprite->setPosition({100, 100});
+  scene_->addChild(sprite);
+  ASSERT_EQ(pixelAt(90, 100), kRed);
+  ASSERT_TRUE(window_->recreateContext());
+  EXPECT_EQ(pixelAt(90, 100), kRed);
+  EXPECT_EQ(pixelAt(110, 100), kGreen);
+}
+
+}  // namespace
+}  // namespace engine
