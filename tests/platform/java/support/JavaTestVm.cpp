@@ -1,5 +1,6 @@
 #include "tests/platform/java/support/JavaTestVm.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -14,6 +15,8 @@ namespace dovrin::test {
 namespace {
 
 constexpr char kJniWarning[] = "JNI";
+/// How often a condition is looked at again while no callback arrives (some change without one).
+constexpr std::chrono::milliseconds kRecheck(50);
 
 bool gHasGameClasses = false;
 std::mutex gOutputMutex;
@@ -31,7 +34,7 @@ jint JNICALL keepOutput(FILE* stream, const char* format, va_list arguments) {
 
 JNIEnv* createVm(bool withGameClasses) {
   gHasGameClasses = withGameClasses;
-  std::vector<std::string> texts = {"-Xcheck:jni", "-Xss2m",
+  std::vector<std::string> texts = {"-Xcheck:jni", "-Xss2m", "-Xmx256m", "-XX:+UseSerialGC",
                                     std::string("-Ddovrin.library=") + DOVRIN_TEST_LIBRARY};
   if (withGameClasses) texts.push_back(std::string("-Djava.class.path=") + DOVRIN_TEST_JAR);
   std::vector<JavaVMOption> options;
@@ -99,7 +102,7 @@ bool drainUntil(const std::function<bool()>& done, std::chrono::milliseconds tim
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
-    if (jni::JavaMainLoop::await(left.count())) jni::JavaMainLoop::drain();
+    if (jni::JavaMainLoop::await(std::min(left, kRecheck).count())) jni::JavaMainLoop::drain();
   }
   return true;
 }

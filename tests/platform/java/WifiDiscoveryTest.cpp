@@ -1,0 +1,34 @@
+// Advertising and discovery of hosted games by mDNS, on the loopback interface.
+#include <gtest/gtest.h>
+
+#include "services/bridges/KRMWifiPlayBridge.h"
+#include "tests/platform/java/support/JavaTestVm.h"
+#include "tests/services/bridges/Recorders.h"
+
+namespace dovrin::test {
+namespace {
+
+class WifiDiscovery : public JavaTest {};
+
+TEST_F(WifiDiscovery, FindsAnAdvertisedGameUntilItStops) {
+  JavaTestVm::setProperty("dovrin.wifi.address", "127.0.0.1");
+  auto root = engine::create<WifiRecorder>();
+  KRMWifiPlayBridge::initiateWifiCom(root.get());
+  ASSERT_TRUE(drainUntil([&] { return !root->heard.empty(); }));
+  ASSERT_EQ(root->heard, std::vector<std::string>{"ready"});
+
+  const std::string name = "Dovrin Game At \xD8\xB9\xD9\x84\xD9\x8A";
+  KRMWifiPlayBridge::createServer(name);
+  const std::string found = "{\"" + name + "\":\"127.0.0.1\"}";
+  EXPECT_TRUE(
+      drainUntil([&] { return KRMWifiPlayBridge::getDeviceListJSONString("Dovrin Game At") == found; }));
+  EXPECT_EQ(KRMWifiPlayBridge::getDeviceListJSONString("Other Game"), "{}");
+
+  KRMWifiPlayBridge::stopServer();
+  EXPECT_TRUE(
+      drainUntil([] { return KRMWifiPlayBridge::getDeviceListJSONString("Dovrin Game At") == "{}"; }));
+  KRMWifiPlayBridge::stopWifiPlay();
+}
+
+}  // namespace
+}  // namespace dovrin::test
