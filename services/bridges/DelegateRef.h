@@ -1,6 +1,7 @@
 // The object that a bridge calls back: an engine object seen through one of the listener interfaces.
 // The bridge does not own it; once the object is destroyed the reference reads as empty, so a destroyed
-// delegate is never called.
+// delegate is never called. While it is called it is kept alive, so it must be owned through `Ref`
+// (made with `engine::create`), as every engine object is.
 #pragma once
 
 #include <cstddef>
