@@ -40,8 +40,10 @@ bool IsGameCode(int code) {
                                                    static_cast<TableCode>(code)) != std::end(kGameCodes);
 }
 
-/// A seat field: one digit from 0 to 3, else kNoSeat.
-int ParseSeat(const std::string& field) {
+/// A seat field: one digit from 0 to 3, else kNoSeat (also when the field is missing).
+int SeatField(const std::vector<std::string>& fields, size_t index = 1) {
+  if (index >= fields.size()) return kNoSeat;
+  const std::string& field = fields[index];
   return field.size() == 1 && field[0] >= '0' && field[0] <= '3' ? field[0] - '0' : kNoSeat;
 }
 
@@ -162,39 +164,31 @@ void ELocalClientHandler::ActOnCoreMsg(const std::vector<std::string>& fields) {
 }
 
 void ELocalClientHandler::ActOnFlashMsg(const std::vector<std::string>& fields, const std::string& message) {
+  using Handler = bool (ELocalClientHandler::*)(const std::vector<std::string>&);
+  struct Room {
+    TableCode code;
+    Handler handler;  // true when the message is to be echoed
+  };
+  static constexpr Room kRoomHandlers[] = {
+      {TableCode::SpectatorJoined, &ELocalClientHandler::onSpectatorJoined},
+      {TableCode::TakeSeat, &ELocalClientHandler::onTakeSeat},
+      {TableCode::StandUp, &ELocalClientHandler::onStandUp},
+      {TableCode::ComputerSeated, &ELocalClientHandler::onComputerSeated},
+      {TableCode::RemoveFromSeat, &ELocalClientHandler::onRemoveFromSeat},
+      {TableCode::SeatReady, &ELocalClientHandler::onSeatReady},
+      {TableCode::Chat, &ELocalClientHandler::onChat},
+  };
   const TableCode code = static_cast<TableCode>(EUtilities::GetIntVal(fields[0]));
-  const int seat = fields.size() > 1 ? ParseSeat(fields[1]) : kNoSeat;
-  bool echo = false;
-  switch (code) {
-    case TableCode::SpectatorJoined:
-      onSpectatorJoined(fields);
-      return;
-    case TableCode::TakeSeat:
-      echo = onTakeSeat(fields);
-      break;
-    case TableCode::StandUp:
-      echo = onStandUp(seat);
-      break;
-    case TableCode::ComputerSeated:
-      echo = onComputerSeated(seat);
-      break;
-    case TableCode::RemoveFromSeat:
-      echo = onRemoveFromSeat(seat);
-      break;
-    case TableCode::SeatReady:
-      echo = onSeatReady(seat);
-      break;
-    case TableCode::Chat:
-      echo = fields.size() >= 3;
-      break;
-    case TableCode::Hello:
-      std::cout << "ERROR - MSG " << message << " is not supported by the server\n";
-      return;
-    default:
-      std::cout << "Error: ActOnFlashMsg couldnt recognize this message " << message << std::endl;
-      return;
+  for (const Room& room : kRoomHandlers) {
+    if (room.code != code) continue;
+    if ((this->*room.handler)(fields)) SendMsg(Join(fields));
+    return;
   }
-  if (echo) SendMsg(Join(fields));
+  if (code == TableCode::Hello) {
+    std::cout << "ERROR - MSG " << message << " is not supported by the server" << std::endl;
+  } else {
+    std::cout << "Error: ActOnFlashMsg couldnt recognize this message " << message << std::endl;
+  }
 }
 
 void ELocalClientHandler::SendSpectators() {
@@ -211,11 +205,11 @@ bool ELocalClientHandler::onSpectatorJoined(const std::vector<std::string>& fiel
   std::string welcome;
   manager().WelcomePacket(welcome);
   SendMsg(welcome);
-  return true;
+  return false;  // its echo goes before the table, already sent
 }
 
 bool ELocalClientHandler::onTakeSeat(const std::vector<std::string>& fields) {
-  const int seat = fields.size() > 2 ? ParseSeat(fields[2]) : kNoSeat;
+  const int seat = SeatField(fields, 2);
   if (seat == kNoSeat) return false;
   const int memberId = EUtilities::GetIntVal(fields[1]);
   if (!getFlashPlayer(seat).isEmpty()) {
@@ -238,7 +232,8 @@ bool ELocalClientHandler::onTakeSeat(const std::vector<std::string>& fields) {
   return true;
 }
 
-bool ELocalClientHandler::onStandUp(int seat) {
+bool ELocalClientHandler::onStandUp(const std::vector<std::string>& fields) {
+  const int seat = SeatField(fields);
   if (seat == kNoSeat || !getFlashPlayer(seat).isHuman()) return false;
   spectators_.emplace_back(getFlashPlayer(seat).memberId);
   getFlashPlayer(seat) = EClient();
@@ -246,7 +241,8 @@ bool ELocalClientHandler::onStandUp(int seat) {
   return true;
 }
 
-bool ELocalClientHandler::onComputerSeated(int seat) {
+bool ELocalClientHandler::onComputerSeated(const std::vector<std::string>& fields) {
+  const int seat = SeatField(fields);
   if (seat == kNoSeat) return false;
   EClient& client = getFlashPlayer(seat);
   if (!client.isEmpty()) {
@@ -259,16 +255,20 @@ bool ELocalClientHandler::onComputerSeated(int seat) {
   return true;
 }
 
-bool ELocalClientHandler::onRemoveFromSeat(int seat) {
+bool ELocalClientHandler::onRemoveFromSeat(const std::vector<std::string>& fields) {
+  const int seat = SeatField(fields);
   if (seat == kNoSeat || !getFlashPlayer(seat).isMachine()) return false;
   getFlashPlayer(seat) = EClient();
   return true;
 }
 
-bool ELocalClientHandler::onSeatReady(int seat) {
+bool ELocalClientHandler::onSeatReady(const std::vector<std::string>& fields) {
+  const int seat = SeatField(fields);
   if (seat == kNoSeat || getFlashPlayer(seat).isEmpty()) return false;
   getFlashPlayer(seat).ready = true;
   return true;
 }
+
+bool ELocalClientHandler::onChat(const std::vector<std::string>& fields) { return fields.size() >= 3; }
 
 }  // namespace dovrin

@@ -28,12 +28,14 @@ class ELocalClientHandler : public EServerFront {
  private:
   void ActOnCoreMsg(const std::vector<std::string>& fields);
   void ActOnFlashMsg(const std::vector<std::string>& fields, const std::string& message);
+  // Room messages: each answers whether its message is to be echoed.
   bool onSpectatorJoined(const std::vector<std::string>& fields);
   bool onTakeSeat(const std::vector<std::string>& fields);
-  bool onStandUp(int seat);
-  bool onComputerSeated(int seat);
-  bool onRemoveFromSeat(int seat);
-  bool onSeatReady(int seat);
+  bool onStandUp(const std::vector<std::string>& fields);
+  bool onComputerSeated(const std::vector<std::string>& fields);
+  bool onRemoveFromSeat(const std::vector<std::string>& fields);
+  bool onSeatReady(const std::vector<std::string>& fields);
+  bool onChat(const std::vector<std::string>& fields);
   void SendSpectators();
   /// One step of the game, its messages appended to the reply.
   void RunStep(std::string& reply);

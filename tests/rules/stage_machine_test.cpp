@@ -10,11 +10,9 @@ namespace {
 
 using testing::Codes;
 using testing::Holds;
+using testing::Move;
 using testing::Room;
 
-std::string Move(int code, int seat, const std::string& value = "") {
-  return std::to_string(code) + "," + std::to_string(seat) + (value.empty() ? "" : "," + value) + "*";
-}
 int After(int seat, int steps) { return (seat + steps) % 4; }
 
 /// The first bidder bids 7 and everybody else passes: it declares, names spades and is to lead. Returns it.

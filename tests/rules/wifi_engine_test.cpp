@@ -9,11 +9,9 @@ namespace {
 
 using testing::Codes;
 using testing::Holds;
+using testing::Move;
 using testing::Room;
 
-std::string Move(int code, int seat, const std::string& value = "") {
-  return std::to_string(code) + "," + std::to_string(seat) + (value.empty() ? "" : "," + value) + "*";
-}
 std::string Id(int seat) { return std::to_string(5000 + seat); }
 
 TEST(WifiRoom, ASpectatorGetsTheListItsEchoAndTheTable) {

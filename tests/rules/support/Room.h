@@ -56,6 +56,11 @@ class Room {
   }
 };
 
+/// A WiFi client message: the code, the seat and the value, ended by "*".
+inline std::string Move(int code, int seat, const std::string& value = "") {
+  return std::to_string(code) + "," + std::to_string(seat) + (value.empty() ? "" : "," + value) + "*";
+}
+
 /// Whether the batch holds the message exactly.
 inline bool Holds(const std::string& batch, const std::string& message) {
   for (const Fields& fields : ParseBatch(batch)) {
