@@ -100,10 +100,12 @@ int EHand::GetRandomSuitInHand(int excluded) const {
   }
 }
 
+/// Sorts the number forms and writes the cards back: diamonds, clubs, hearts, spades, each ascending.
 void EHand::Sort() {
-  // By the number form, so diamonds, clubs, hearts, spades, each ascending.
-  std::sort(cards_.begin(), cards_.end(),
-            [](const ECard& a, const ECard& b) { return a.ToNumber() < b.ToNumber(); });
+  std::array<int, kHandSize> numbers;
+  for (int index = 0; index < kHandSize; ++index) numbers[index] = cards_[index].ToNumber();
+  std::sort(numbers.begin(), numbers.end());
+  for (int index = 0; index < kHandSize; ++index) cards_[index] = ECard::ToCard(numbers[index]);
 }
 
 }  // namespace dovrin
