@@ -9,6 +9,8 @@ constexpr int kMouseTouchId = 0;
 constexpr int kGlesMajor = 2;
 constexpr int kGlesMinor = 0;
 
+Window* shared = nullptr;
+
 }  // namespace
 
 struct Window::Impl {
@@ -57,13 +59,17 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* error)
     if (error) *error = "GLES2 refused the shaders";
     return nullptr;
   }
+  shared = window.get();
   return window;
 }
+
+Window* Window::getShared() { return shared; }
 
 Window::Window(std::unique_ptr<Impl> impl)
     : impl_(std::move(impl)), renderer_(std::make_unique<Renderer>()) {}
 
 Window::~Window() {
+  if (shared == this) shared = nullptr;
   renderer_.reset();  // its GL objects go while the context is still there
 }
 

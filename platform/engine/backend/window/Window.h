@@ -46,6 +46,8 @@ class Window {
   /// Opens the window and its context and builds the renderer; null with `error` set when there is no
   /// display or no GLES2.
   static std::unique_ptr<Window> open(const Options& options, std::string* error);
+  /// The window opened last and still open, or null: the drawing surface that start-up draws on.
+  static Window* getShared();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
