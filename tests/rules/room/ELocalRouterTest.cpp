@@ -1,0 +1,142 @@
+// The WiFi room server: joins, seat offers, the host's and the devices' own messages, and what goes to
+// everybody or to one device.
+#include <gtest/gtest.h>
+
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/NotificationCenter.h"
+#include "rules/cards/EUtilities.h"
+#include "rules/room/ELocalRouter.h"
+
+namespace dovrin {
+namespace {
+
+/// The lobby's side: every broadcast and unicast, in order.
+class RecordingLobby : public engine::Object, public ELocalRouterDelegate {
+ public:
+  bool init() { return true; }
+  void onRouterError() override {}
+  void onRouterConnected(ELocalRouter*) override {}
+  void onRouterData(ELocalRouter*, const std::string& text) override { sent.push_back("all: " + text); }
+  void onUnicastRouterData(ELocalRouter*, const std::string& peer, const std::string& text) override {
+    sent.push_back(peer + ": " + text);
+  }
+  std::vector<std::string> Take() { return std::exchange(sent, {}); }
+  std::vector<std::string> sent;
+};
+
+class Room : public ::testing::Test {
+ protected:
+  /// The host's table client opens the room: its first message brings the table.
+  void SetUp() override {
+    EUtilities::Seed(4);
+    Send("101,-1,5000,12345*");
+  }
+  std::vector<std::string> Send(const std::string& text) {
+    router->sendData(lobby.get(), text);
+    return lobby->Take();
+  }
+  /// The seat offer that a join gets.
+  std::string Join(const std::string& peer, const std::string& name) {
+    const std::vector<std::string> sent = Send(peer + ",200," + name + ",1");
+    return sent.size() > 1 ? sent[1] : "";
+  }
+
+  engine::Ref<RecordingLobby> lobby = engine::create<RecordingLobby>();
+  engine::Ref<ELocalRouter> router = ELocalRouter::create();
+};
+
+TEST_F(Room, JoinersGetIdsRecordsAndTheFirstFreeSeat) {
+  const std::vector<std::string> first = Send("/a#1,200,Ali,1");
+  ASSERT_GE(first.size(), 5u);
+  EXPECT_EQ(first[0], "all: 201,5001,Ali,1;");
+  EXPECT_EQ(first[1], "/a#1: -10,553,12345,Seat1;");
+  EXPECT_EQ(first[2], "/a#1: 200,5001,12345;");
+  EXPECT_EQ(first[3], "/a#1: 201,5001,Ali,1;");
+  EXPECT_NE(first[4].find(";81,5001;20,0;"), std::string::npos) << first[4];
+  EXPECT_EQ(Join("/b#2", "Ben"), "/b#2: -10,553,12345,Seat1;") << "nobody sat down yet";
+  EXPECT_EQ(Join("/c#3", "Cem"), "/c#3: -10,553,12345,Seat1;");
+
+  Send("62,5001,1*");
+  EXPECT_EQ(router->getSeatMap().at(1), 5001);
+  EXPECT_EQ(Join("/d#4", "Dan"), "/d#4: -10,553,12345,Seat2;");
+  Send("62,5002,2*");
+  Send("62,5003,3*");
+  EXPECT_EQ(Join("/e#5", "Eva"), "/e#5: -10,553,12345,Seat-1;") << "a full room still takes a spectator";
+}
+
+TEST_F(Room, AnswersTheLobbysOwnMessages) {
+  EXPECT_EQ(Send("-10,550,CreateGame,31*"),
+            (std::vector<std::string>{"all: -10,550,CreateGameGranted,12345;"}));
+  EXPECT_TRUE(Send("-10,553,12345,Seat1*").empty());
+  EXPECT_TRUE(Send("102,hello").empty());
+  EXPECT_TRUE(Send("64,-1*").empty());
+  EXPECT_TRUE(Send("").empty());
+  EXPECT_EQ(Send("71,12345,5000*"), (std::vector<std::string>{"all: 71,12345,5000;"}));
+  EXPECT_TRUE(Send("71,12345,5001*").empty());
+
+  EXPECT_TRUE(Send("101,-1,5001,12345*").empty()) << "the table goes out once";
+}
+
+TEST(RoomOpening, TheFirstTableMessageBringsTheTable) {
+  auto lobby = engine::create<RecordingLobby>();
+  auto router = ELocalRouter::create();
+  router->setBackgroundId(4);
+  router->sendData(lobby.get(), "101,-1,5000,12345*");
+  const std::vector<std::string> table = lobby->Take();
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table[0].rfind("all: 1,0;2,0;3,0,0,31;", 0), 0u) << table[0];
+  EXPECT_NE(table[0].find(";20,0;20,4;"), std::string::npos) << "the packet's 20,0, then the room's number";
+}
+
+TEST_F(Room, ReportsTheSeatsAndTheirReadiness) {
+  EXPECT_EQ(router->getCurrentPlayerState(), "6,5000,0,0,0;16,1,0,0,0;");
+  router->setBackgroundId(3);
+  EXPECT_EQ(router->getBackgroundId(), 3);
+}
+
+TEST_F(Room, AComputerPlayerTakesOnlyAnEmptySeat) {
+  EXPECT_EQ(Send("63,0*"), (std::vector<std::string>{"all: "}))
+      << "the host's seat: the empty reply goes out";
+  EXPECT_FALSE(router->getSeatMap().contains(1));
+  const std::vector<std::string> seated = Send("63,1*");
+  EXPECT_EQ(router->getSeatMap().at(1), ELocalRouter::kComputerSeat);
+  // The seats show the computer player; its short echo gives way to the ready check's reply, empty here.
+  EXPECT_EQ(seated, (std::vector<std::string>{"all: 6,5000,404,0,0;16,1,1,0,0;", "all: "}));
+}
+
+TEST_F(Room, TheLastComputerPlayerStartsTheGame) {
+  Send("63,1*");
+  Send("63,2*");
+  const std::vector<std::string> started = Send("63,3*");
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_NE(started[1].find(";99;"), std::string::npos) << started[1];
+}
+
+TEST_F(Room, DeclinesAndLetsDevicesGo) {
+  router->rejectNewPlayer("/a#1,200,Ali,1");
+  EXPECT_EQ(lobby->Take(), (std::vector<std::string>{"/a#1: 202,-1,-1"}));
+  router->rejectNewPlayer("/");
+  EXPECT_TRUE(lobby->Take().empty());
+
+  std::vector<std::string> dropped;
+  auto watcher = engine::create<RecordingLobby>();
+  engine::NotificationCenter::getInstance().addObserver(
+      watcher.get(), "navigation", [&](engine::Object* payload) {
+        auto* request = dynamic_cast<engine::Dictionary*>(payload);
+        ASSERT_NE(request, nullptr);
+        dropped.push_back(request->getString("action") + " " + request->getString("message"));
+      });
+  Join("/a#1", "Ali");
+  Send("62,5001,2*");
+  const std::vector<std::string> left = Send("/a#1,71,12345,5001*");
+  EXPECT_FALSE(router->getSeatMap().contains(2));
+  EXPECT_EQ(left, (std::vector<std::string>{"all: 6,5000,0,0,0;16,1,0,0,0;"}));
+  EXPECT_TRUE(Send("/b#2,71,12345,5009*").empty()) << "a device without a seat only goes";
+  EXPECT_EQ(Send("/c#3,71,12345,5000*"), (std::vector<std::string>{"all: 71,12345,5000;"}));
+  EXPECT_EQ(dropped, (std::vector<std::string>{"disconnectWifiClient /a#1", "disconnectWifiClient /b#2",
+                                               "disconnectWifiClient /c#3"}));
+  engine::NotificationCenter::getInstance().removeAllObservers(watcher.get());
+}
+
+}  // namespace
+}  // namespace dovrin
