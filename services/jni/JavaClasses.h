@@ -5,6 +5,7 @@ namespace dovrin::java_class {
 
 inline constexpr char kActivity[] = "com/vq/dovrin/KRMDovrin";
 inline constexpr char kGlView[] = "com/vq/dovrin/KRMDovrinGLSurfaceView";
+inline constexpr char kRenderer[] = "com/vq/dovrin/KRMDovrinRenderer";
 inline constexpr char kMainLoop[] = "com/vq/dovrin/platform/MainLoop";
 inline constexpr char kDesktop[] = "com/vq/dovrin/platform/Desktop";
 
