@@ -133,6 +133,8 @@ class Node : public Object {
   AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
   Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
   Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+  /// Relative to the anchor rather than the bottom-left corner.
+  Vec2 convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
   Vec2 convertTouchToNodeSpace(const Touch& touch) const;
   /// The content box in the parent's space.
   Rect boundingBox() const { return nodeToParentTransform().apply(Rect({0, 0}, size_)); }

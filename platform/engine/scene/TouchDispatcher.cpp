@@ -60,14 +60,14 @@ std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::snapshot
 
 void TouchDispatcher::touchBegan(int id, Vec2 location) {
   if (hasTouch(id)) touchCancelled(id, location);  // a begin without an end: the old touch is over
-  touches_.emplace_back(id, location);
-  Touch touch(id, location);
+  const auto touch = std::make_shared<Touch>(id, location);
+  touches_.push_back(touch);
   for (const auto& handler : snapshot()) {
     if (handler->removed) continue;
     Ref<Node> node = handler->node.lock();
     if (!node || !node->isShownOnScreen()) continue;
     if (!hasTouch(id)) break;  // a handler cancelled every touch
-    if (!node->onTouchBegan(touch)) continue;
+    if (!node->onTouchBegan(*touch)) continue;
     handler->claims.push_back(id);
     if (handler->swallows) break;
   }
@@ -81,10 +81,9 @@ void TouchDispatcher::touchEnded(int id, Vec2 location) { deliver(id, location, 
 void TouchDispatcher::touchCancelled(int id, Vec2 location) { deliver(id, location, Phase::Cancelled); }
 
 void TouchDispatcher::deliver(int id, Vec2 location, Phase phase) {
-  Touch* found = findTouch(id);
-  if (!found) return;
-  found->moveTo(location);
-  Touch touch = *found;  // the list may change while handlers run
+  const std::shared_ptr<Touch> touch = findTouch(id);  // alive while the handlers run
+  if (!touch) return;
+  touch->moveTo(location);
   if (phase != Phase::Moved) forgetTouch(id);
   for (const auto& handler : snapshot()) {
     auto claim = std::find(handler->claims.begin(), handler->claims.end(), id);
@@ -94,31 +93,29 @@ void TouchDispatcher::deliver(int id, Vec2 location, Phase phase) {
     if (!node || handler->removed) continue;
     // A node that left the screen while touched hears of a cancel instead of an end.
     const bool shown = node->isShownOnScreen();
-    if (phase == Phase::Moved && shown) node->onTouchMoved(touch);
-    if (phase == Phase::Ended && shown) node->onTouchEnded(touch);
-    if (phase == Phase::Cancelled || (phase == Phase::Ended && !shown)) node->onTouchCancelled(touch);
+    if (phase == Phase::Moved && shown) node->onTouchMoved(*touch);
+    if (phase == Phase::Ended && shown) node->onTouchEnded(*touch);
+    if (phase == Phase::Cancelled || (phase == Phase::Ended && !shown)) node->onTouchCancelled(*touch);
     if (handler->swallows) break;
   }
   prune();
 }
 
 void TouchDispatcher::cancelAll() {
-  std::vector<Touch> touches = touches_;
-  for (const Touch& touch : touches) touchCancelled(touch.getId(), touch.getLocation());
+  const std::vector<std::shared_ptr<Touch>> touches = touches_;
+  for (const auto& touch : touches) touchCancelled(touch->getId(), touch->getLocation());
 }
 
-bool TouchDispatcher::hasTouch(int id) const {
-  return std::any_of(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.getId() == id; });
-}
+bool TouchDispatcher::hasTouch(int id) const { return findTouch(id) != nullptr; }
 
-Touch* TouchDispatcher::findTouch(int id) {
+std::shared_ptr<Touch> TouchDispatcher::findTouch(int id) const {
   const auto found =
-      std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.getId() == id; });
-  return found == touches_.end() ? nullptr : &*found;
+      std::find_if(touches_.begin(), touches_.end(), [id](const auto& t) { return t->getId() == id; });
+  return found == touches_.end() ? nullptr : *found;
 }
 
 void TouchDispatcher::forgetTouch(int id) {
-  std::erase_if(touches_, [id](const Touch& t) { return t.getId() == id; });
+  std::erase_if(touches_, [id](const auto& t) { return t->getId() == id; });
 }
 
 void TouchDispatcher::prune() {

@@ -1,7 +1,8 @@
-// Hands touches to registered nodes. Lower priority is served first; among equals, the node registered
-// last. A node that claims a touch in `onTouchBegan` gets the rest of it; a swallowing one keeps it from
-// the nodes after it. A node that is not shown on the running scene (hidden, under a hidden ancestor, or
-// off the stage) takes no new touch. Nodes are kept alive while called and may register or unregister
+// Hands touches to registered nodes. A finger is one `Touch` object from its begin to its end, so a
+// handler may tell touches apart by address. Lower priority is served first; among equals, the node
+// registered last. A node that claims a touch in `onTouchBegan` gets the rest of it; a swallowing one keeps
+// it from the nodes after it. A node that is not shown on the running scene (hidden, under a hidden ancestor,
+// or off the stage) takes no new touch. Nodes are kept alive while called and may register or unregister
 // during dispatch.
 #pragma once
 
@@ -49,12 +50,12 @@ class TouchDispatcher {
 
   std::vector<std::shared_ptr<Handler>> snapshot() const;
   void deliver(int id, Vec2 location, Phase phase);
-  Touch* findTouch(int id);
+  std::shared_ptr<Touch> findTouch(int id) const;
   void forgetTouch(int id);
   void prune();
 
   std::vector<std::shared_ptr<Handler>> handlers_;
-  std::vector<Touch> touches_;
+  std::vector<std::shared_ptr<Touch>> touches_;
   long nextOrder_ = 0;
 };
 

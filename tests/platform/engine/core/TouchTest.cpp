@@ -118,6 +118,34 @@ TEST_F(TouchTest, NodesNotShownOnTheRunningSceneTakeNoTouch) {
   EXPECT_EQ(log_, Log{});
 }
 
+TEST_F(TouchTest, AFingerIsOneTouchFromBeginToEndAndFingersAreApart) {
+  Ref<Scene> scene = stage();
+  TouchDispatcher& touches = director().getTouchDispatcher();
+  // Records the touch of every event with what the event reads from it.
+  struct Tracker : Pad {
+    std::vector<std::pair<const Touch*, Vec2>>* seen;
+    bool onTouchBegan(Touch& t) override { return seen->emplace_back(&t, t.getLocation()), true; }
+    void onTouchMoved(Touch& t) override { seen->emplace_back(&t, t.getDelta()); }
+    void onTouchEnded(Touch& t) override { seen->emplace_back(&t, t.getStartLocation()); }
+  };
+  Ref<Tracker> tracker = create<Tracker>(&log_, "tracker", -1, false);
+  std::vector<std::pair<const Touch*, Vec2>> events;
+  tracker->seen = &events;
+  scene->addChild(tracker);
+  touches.touchBegan(1, {10, 10});
+  touches.touchBegan(2, {50, 50});
+  touches.touchMoved(1, {13, 14});
+  touches.touchEnded(1, {13, 14});
+  touches.touchEnded(2, {50, 50});
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events[0].first, events[2].first);
+  EXPECT_EQ(events[0].first, events[3].first);
+  EXPECT_NE(events[0].first, events[1].first);
+  EXPECT_EQ(events[2].second, (Vec2{3, 4}));
+  EXPECT_EQ(events[3].second, (Vec2{10, 10}));
+  EXPECT_FALSE(touches.hasTouch(1));
+}
+
 TEST_F(TouchTest, ANodeHiddenDuringItsTouchHearsACancel) {
   Ref<Scene> scene = stage();
   Ref<Pad> button = pad(*scene, "button", 0);
