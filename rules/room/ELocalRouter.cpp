@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/engine/base/Dictionary.h"
-#include "platform/engine/base/NotificationCenter.h"
+#include "foundation/navigation/Navigation.h"
 #include "rules/cards/EUtilities.h"
 #include "services/bridges/KRMWifiPlayBridge.h"
 
@@ -12,8 +11,6 @@ namespace dovrin {
 
 namespace {
 
-constexpr std::string_view kNavigation = "navigation";
-constexpr std::string_view kDisconnectWifiClient = "disconnectWifiClient";
 constexpr int kLastSeat = 3;
 
 /// Splits on "," keeping empty fields; a trailing "," adds none.
@@ -168,10 +165,7 @@ void ELocalRouter::ClientQuits(const std::vector<std::string>& fields) {
       Broadcast(getCurrentPlayerState());
     }
   }
-  engine::NotificationCenter::getInstance().post(
-      kNavigation,
-      engine::Dictionary::create({{"action", std::string(kDisconnectWifiClient)}, {"message", fields[0]}})
-          .get());
+  navigate(action::kDisconnectWifiClient, {{"message", fields[0]}});
 }
 
 void ELocalRouter::TableMessage(const std::vector<std::string>& fields, const std::string& text) {
