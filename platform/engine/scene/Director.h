@@ -11,13 +11,13 @@
 #include "platform/engine/base/Geometry.h"
 #include "platform/engine/base/Ref.h"
 #include "platform/engine/scene/KeypadDispatcher.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Scheduler.h"
 #include "platform/engine/scene/TouchDispatcher.h"
 
 namespace engine {
 
 class Renderer;
-class Scene;
 
 class Director {
  public:

@@ -88,6 +88,33 @@ TEST_F(RenderTest, SpritesArePlacedByTheirTransform) {
   EXPECT_EQ(pixelAt(130, 100), kRed);
 }
 
+TEST_F(RenderTest, PicturesStandUprightAndSheetFramesShowTheirRectangle) {
+  // A 40 x 40 sheet: top-left quarter red, top-right green, and at the bottom a 30 x 10 picture stored
+  // turned a quarter clockwise in a 10 x 30 strip: its left half, red, ends up at the top of the strip.
+  Image sheet(40, 40);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      if (y < 10) sheet.setPixel(x, y, x < 20 ? kRed : kGreen);
+      if (y >= 10 && x < 10) sheet.setPixel(x, y, y < 25 ? kRed : kGreen);
+    }
+  }
+  Ref<Texture2D> texture = Texture2D::create(std::move(sheet));
+  Ref<Sprite> whole = Sprite::createWithTexture(texture);
+  whole->setPosition({100, 100});
+  Ref<Sprite> quarter = Sprite::createWithTexture(texture, {20, 0, 20, 10});
+  quarter->setPosition({200, 100});
+  Ref<Sprite> turned =
+      Sprite::createWithSpriteFrame(SpriteFrame::create(texture, {0, 10, 30, 10}, true, {}, {30, 10}));
+  turned->setPosition({300, 100});
+  for (Sprite* sprite : {whole.get(), quarter.get(), turned.get()}) scene_->addChild(Ref<Sprite>(sprite));
+  EXPECT_EQ(pixelAt(90, 115), kRed) << "the picture's top row is drawn at the top";
+  EXPECT_EQ(pixelAt(110, 115), kGreen);
+  EXPECT_EQ(pixelAt(200, 100), kGreen);
+  EXPECT_EQ(pixelAt(290, 100), kRed);
+  EXPECT_EQ(pixelAt(310, 100), kGreen);
+  EXPECT_EQ(turned->getContentSize(), (Size{30, 10}));
+}
+
 TEST_F(RenderTest, ColoursBlendPremultipliedAndTintByNodeColour) {
   scene_->addChild(LayerColor::create({0, 0, 255, 255}));
   Ref<LayerColor> veil = LayerColor::create({255, 0, 0, 128}, 100, 100);
