@@ -34,7 +34,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
   for (auto& running : running_) {
     if (running->key == target && !running->removed) {
       running->removed = true;
-      if (running->target) running->action->stop();
+      running->action->stop();  // also when the target is being destroyed: the action forgets it
     }
   }
 }

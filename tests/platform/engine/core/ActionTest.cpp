@@ -91,7 +91,23 @@ TEST_F(ActionTest, ANodeThatRemovesItselfMidSequenceStopsCleanly) {
   EXPECT_EQ(after, 0);
 }
 
-TEST_F(ActionTest, ActionsWaitOffStageAndWhileTheDirectorIsPaused) {
+TEST_F(ActionTest, AnActionHeldElsewhereForgetsADestroyedTarget) {
+  Ref<Action> pulse =
+      RepeatForever::create(Sequence::create({ScaleTo::create(0.3f, 1.25f), ScaleTo::create(0.3f, 1)}));
+  node_->runAction(pulse);
+  run(10);
+  node_->removeFromParent();
+  node_.reset();
+  EXPECT_EQ(pulse->getTarget(), nullptr);
+  run(10);
+  Ref<Node> next = Node::create();
+  scene_->addChild(next);
+  next->runAction(pulse);  // the held action runs again, afresh
+  run(19);
+  EXPECT_FLOAT_EQ(next->getScale(), 1.25f);
+}
+
+TEST_F(ActionTest, ActionsWaitWhileTheirNodeIsOffStage) {
   Ref<Node> offStage = Node::create();
   offStage->runAction(MoveBy::create(0.1f, {10, 0}));
   run(30);

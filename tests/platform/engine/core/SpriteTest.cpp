@@ -157,6 +157,14 @@ TEST_F(SpriteTest, AnAnimationShowsItsFramesInTurnAndMayRestoreTheFirst) {
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"trimmed.png", "turned.png", "trimmed.png", "turned.png",
                                              "card_AS.png"}));
+
+  // A sprite destroyed mid-animation: the held animation lets it go without touching it.
+  Ref<Animate> held = Animate::create(animation);
+  sprite->runAction(held);
+  run(1, 0.05f);
+  sprite->removeFromParent();
+  sprite.reset();
+  EXPECT_EQ(held->getTarget(), nullptr);
 }
 
 }  // namespace
