@@ -31,7 +31,7 @@ class Dictionary : public Object {
   /// Sets or replaces the value; a replaced key keeps its place. A null value removes the key.
   void set(std::string_view key, Ref<Object> value);
   void set(std::string_view key, std::string text) { set(key, String::create(std::move(text))); }
-  void set(std::string_view key, const char* text) { set(key, String::create(text)); }
+  void set(std::string_view key, const char* text) { set(key, String::create(text ? text : "")); }
   void setBool(std::string_view key, bool value) { set(key, Boolean::create(value)); }
   void setInt(std::string_view key, long long value) { set(key, std::to_string(value)); }
   void remove(std::string_view key);

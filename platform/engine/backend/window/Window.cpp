@@ -54,6 +54,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* error)
   impl->context = SDL_GL_CreateContext(impl->window);
   if (!impl->context) return fail("no GLES2 context");
   SDL_GL_MakeCurrent(impl->window, impl->context);
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);  // a surface without a refresh refuses, which is fine
   std::unique_ptr<Window> window(new Window(std::move(impl)));
   if (!window->renderer_->init()) {
     if (error) *error = "GLES2 refused the shaders";

@@ -41,6 +41,8 @@ class Window {
     bool resizable = true;
     /// Draw at the display's real pixel density.
     bool highDensity = true;
+    /// Wait for the display's refresh when presenting; off for measuring.
+    bool vsync = true;
   };
 
   /// Opens the window and its context and builds the renderer; null with `error` set when there is no
