@@ -10,6 +10,7 @@
 #include "platform/engine/sprites/Animation.h"
 #include "platform/engine/sprites/PropertyList.h"
 #include "platform/engine/sprites/Sprite.h"
+#include "platform/engine/sprites/SpriteBatchNode.h"
 #include "platform/engine/sprites/SpriteFrameCache.h"
 #include "tests/platform/engine/core/EngineTest.h"
 
@@ -100,6 +101,10 @@ TEST_F(SpriteTest, ASheetGivesFramesWithTheirRectanglesTurnsAndTrims) {
     EXPECT_TRUE(sprite->isFrameDisplayed(SpriteFrameCache::getInstance().getSpriteFrameByName(c.name).get()));
   }
   EXPECT_FALSE(Sprite::createWithSpriteFrameName("missing.png"));
+  const Ref<SpriteBatchNode> batch = SpriteBatchNode::create(path("sheet.png"));
+  ASSERT_TRUE(batch);
+  EXPECT_EQ(batch->getTexture(), Sprite::createWithSpriteFrameName("card_AS.png")->getTexture())
+      << "the sheet's picture is decoded once";
 }
 
 TEST_F(SpriteTest, SizesInPointsAreThePixelsDividedByTheContentScale) {
