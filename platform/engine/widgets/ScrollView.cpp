@@ -110,12 +110,14 @@ void ScrollView::onTouchMoved(Touch& touch) {
   if (&touch != tracked_) return;
   const Vec2 here = convertToNodeSpace(touch.getLocation());
   if (!touchMoved_) {
-    const Vec2 start = convertToNodeSpace(touch.getStartLocation());
-    Vec2 travel = here - start;
+    Vec2 travel = here - convertToNodeSpace(touch.getStartLocation());
     if (direction_ == ScrollDirection::Horizontal) travel.y = 0;
     if (direction_ == ScrollDirection::Vertical) travel.x = 0;
     if (travel.length() < kDragThreshold) return;
+    // From here on the content keeps under the finger, the way it has come included.
     touchMoved_ = true;
+    moveContent(travel);
+    return;
   }
   moveContent(here - convertToNodeSpace(touch.getPreviousLocation()));
 }
