@@ -75,7 +75,18 @@ Quad Sprite::makeQuad() const {
   const float y0 = (size.height - rect_.size.height) / 2 + offset.y;
   const float x1 = x0 + rect_.size.width;
   const float y1 = y0 + rect_.size.height;
-  // Texture coordinates: the bitmap's first row is v = 0, so the picture's top has the smaller v.
+  const uint8_t alpha = getOpacity();
+  const Color3B c = getColor();
+  const auto premultiply = [alpha](uint8_t channel) { return static_cast<uint8_t>(channel * alpha / 255); };
+  const auto corner = [&](float x, float y, Vec2 uv) {
+    return Vertex{x, y, uv.x, uv.y, premultiply(c.r), premultiply(c.g), premultiply(c.b), alpha};
+  };
+  const std::array<Vec2, 4> uv = cornerTexCoords();
+  return {corner(x0, y0, uv[0]), corner(x1, y0, uv[1]), corner(x0, y1, uv[2]), corner(x1, y1, uv[3])};
+}
+
+std::array<Vec2, 4> Sprite::cornerTexCoords() const {
+  // The bitmap's first row is v = 0, so the picture's top has the smaller v.
   const float scale = Director::getInstance().getContentScaleFactor();
   const float tw = texture_ ? static_cast<float>(texture_->getPixelsWide()) : 1;
   const float th = texture_ ? static_cast<float>(texture_->getPixelsHigh()) : 1;
@@ -83,23 +94,15 @@ Quad Sprite::makeQuad() const {
   const float down = rotated_ ? rect_.size.width : rect_.size.height;
   float left = rect_.origin.x * scale / tw, right = (rect_.origin.x + across) * scale / tw;
   float top = rect_.origin.y * scale / th, bottom = (rect_.origin.y + down) * scale / th;
-  const uint8_t alpha = getOpacity();
-  const Color3B c = getColor();
-  const auto premultiply = [alpha](uint8_t channel) { return static_cast<uint8_t>(channel * alpha / 255); };
-  const auto corner = [&](float x, float y, float u, float v) {
-    return Vertex{x, y, u, v, premultiply(c.r), premultiply(c.g), premultiply(c.b), alpha};
-  };
   if (rotated_) {
-    // The sheet holds the picture turned a quarter clockwise.
+    // The sheet holds the picture turned a quarter clockwise: its left edge runs along the region's top.
     if (flipX_) std::swap(top, bottom);
     if (flipY_) std::swap(left, right);
-    return {corner(x0, y0, left, top), corner(x1, y0, left, bottom), corner(x0, y1, right, top),
-            corner(x1, y1, right, bottom)};
+    return {{{left, top}, {left, bottom}, {right, top}, {right, bottom}}};
   }
   if (flipX_) std::swap(left, right);
   if (flipY_) std::swap(top, bottom);
-  return {corner(x0, y0, left, bottom), corner(x1, y0, right, bottom), corner(x0, y1, left, top),
-          corner(x1, y1, right, top)};
+  return {{{left, bottom}, {right, bottom}, {left, top}, {right, top}}};
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

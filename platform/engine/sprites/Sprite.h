@@ -2,6 +2,7 @@
 // centre by default. It tints the picture by its colour and opacity and can flip it on either axis.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "platform/engine/backend/gl/Renderer.h"
@@ -52,6 +53,9 @@ class Sprite : public Node {
   Quad makeQuad() const;
 
  private:
+  /// Texture coordinates of the corners, in the quad's order.
+  std::array<Vec2, 4> cornerTexCoords() const;
+
   Ref<Texture2D> texture_;
   Rect rect_;
   bool rotated_ = false;

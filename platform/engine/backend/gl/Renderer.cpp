@@ -77,6 +77,43 @@ GLuint compile(GLenum kind, const char* source) {
   return 0;
 }
 
+GLuint linkProgram() {
+  const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
+  const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  if (!vertex || !fragment) return 0;
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glBindAttribLocation(program, kPositionSlot, "a_position");
+  glBindAttribLocation(program, kTexCoordSlot, "a_texCoord");
+  glBindAttribLocation(program, kColorSlot, "a_color");
+  glLinkProgram(program);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok) return program;
+  log("GL program does not link");
+  glDeleteProgram(program);
+  return 0;
+}
+
+/// Two triangles a quad, for as many quads as one draw call takes; the same for every frame.
+GLuint makeIndexBuffer() {
+  std::vector<GLushort> indices;
+  indices.reserve(kMaxQuads * 6);
+  for (std::size_t q = 0; q < kMaxQuads; ++q) {
+    const auto base = static_cast<GLushort>(q * 4);
+    for (const GLushort corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<GLushort>(base + corner));
+  }
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+               indices.data(), GL_STATIC_DRAW);
+  return buffer;
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -126,38 +163,12 @@ bool Renderer::rebuildAfterContextLoss() {
 }
 
 bool Renderer::Impl::build() {
-  const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  if (!vertex || !fragment) return false;
-  program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glBindAttribLocation(program, kPositionSlot, "a_position");
-  glBindAttribLocation(program, kTexCoordSlot, "a_texCoord");
-  glBindAttribLocation(program, kColorSlot, "a_color");
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    log("GL program does not link");
-    return false;
-  }
+  program = linkProgram();
+  if (!program) return false;
   viewUniform = glGetUniformLocation(program, "u_view");
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
-
-  std::vector<GLushort> indices;
-  indices.reserve(kMaxQuads * 6);
-  for (std::size_t q = 0; q < kMaxQuads; ++q) {
-    const auto base = static_cast<GLushort>(q * 4);
-    for (const GLushort corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<GLushort>(base + corner));
-  }
-  glGenBuffers(1, &indexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
-               indices.data(), GL_STATIC_DRAW);
+  indexBuffer = makeIndexBuffer();
   glGenBuffers(1, &vertexBuffer);
   if (!white) white = Texture2D::create(Image(1, 1, {255, 255, 255, 255}));
   return glGetError() == GL_NO_ERROR;
