@@ -68,6 +68,14 @@ Ref<SpriteFrame> Sprite::displayFrame() const {
   return SpriteFrame::create(texture_, rect_, rotated_, offset_, getContentSize());
 }
 
+bool Sprite::showsPicture(std::string_view name) const {
+  if (const Ref<SpriteFrame> frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
+    return isFrameDisplayed(frame.get());
+  }
+  return texture_ && TextureCache::getInstance().textureForKey(name) == texture_ &&
+         rect_ == Rect({0, 0}, texture_->getContentSize());
+}
+
 Quad Sprite::makeQuad() const {
   const Size size = getContentSize();
   const Vec2 offset{flipX_ ? -offset_.x : offset_.x, flipY_ ? -offset_.y : offset_.y};

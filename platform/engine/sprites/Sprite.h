@@ -38,6 +38,9 @@ class Sprite : public Node {
   bool isFrameDisplayed(const SpriteFrame* frame) const;
   /// The frame that the sprite shows now.
   Ref<SpriteFrame> displayFrame() const;
+  /// Whether the sprite shows the picture `name`: the sheet frame of that name when one is loaded, else
+  /// the whole of the picture file of that name (already in the texture cache).
+  bool showsPicture(std::string_view name) const;
 
   void setFlipX(bool flip) { flipX_ = flip; }
   void setFlipY(bool flip) { flipY_ = flip; }

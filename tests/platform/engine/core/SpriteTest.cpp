@@ -101,6 +101,12 @@ TEST_F(SpriteTest, ASheetGivesFramesWithTheirRectanglesTurnsAndTrims) {
     EXPECT_TRUE(sprite->isFrameDisplayed(SpriteFrameCache::getInstance().getSpriteFrameByName(c.name).get()));
   }
   EXPECT_FALSE(Sprite::createWithSpriteFrameName("missing.png"));
+  const Ref<Sprite> card = Sprite::createWithSpriteFrameName("card_AS.png");
+  EXPECT_TRUE(card->showsPicture("card_AS.png"));
+  EXPECT_FALSE(card->showsPicture("turned.png"));
+  EXPECT_FALSE(card->showsPicture(path("sheet.png")))
+      << "a frame's name, not its sheet's, names what it shows";
+  EXPECT_TRUE(Sprite::create(path("sheet.png"))->showsPicture(path("sheet.png")));
   const Ref<SpriteBatchNode> batch = SpriteBatchNode::create(path("sheet.png"));
   ASSERT_TRUE(batch);
   EXPECT_EQ(batch->getTexture(), Sprite::createWithSpriteFrameName("card_AS.png")->getTexture())
