@@ -1,0 +1,148 @@
+// Start-up: the picture set and content scale chosen for the screen, first and later launches, a lost GL
+// context, and going to the background and back.
+
+#include <gtest/gtest.h>
+
+#include "foundation/sound/KRMSoundManager.h"
+#include "foundation/startup/GameUtils.h"
+#include "foundation/startup/KRMApplication.h"
+#include "foundation/startup/KRMBareStageView.h"
+#include "foundation/startup/RendererExports.h"
+#include "platform/engine/base/NotificationCenter.h"
+#include "platform/engine/platform/FileUtils.h"
+#include "platform/engine/scene/Application.h"
+#include "platform/engine/scene/Director.h"
+#include "services/jni/JavaDesktop.h"
+#include "tests/support/App.h"
+#include "tests/support/TestFiles.h"
+
+namespace dovrin::test {
+namespace {
+
+constexpr float kLargeScale = 8.0f / 3;
+constexpr float kMediumScale = 5.0f / 3;
+
+struct DensityCase {
+  int dpi;
+  int sizeClass;
+  const tagResource* resource;
+};
+
+TEST(ResourceRules, TheFirstMatchingRuleChoosesThePictureSet) {
+  const DensityCase cases[] = {
+      {320, 2, &kLargeResource}, {480, 1, &kLargeResource},  {320, 3, &kLargeResource},
+      {240, 2, &kLargeResource}, {240, 1, &kMediumResource}, {160, 2, &kLargeResource},
+      {160, 1, &kSmallResource}, {120, 0, &kSmallResource},  {120, 1, &kSmallResource},
+      {213, 3, &kLargeResource}, {320, 4, nullptr},          {160, 0, nullptr},
+      {240, 4, nullptr},         {200, 1, nullptr},
+  };
+  for (const DensityCase& each : cases) {
+    EXPECT_EQ(GameUtils::resourceFor(each.dpi, each.sizeClass), each.resource)
+        << each.dpi << " dpi, size class " << each.sizeClass;
+  }
+}
+
+TEST(ResourceRules, ContentScaleIsTheLargerRatioToTheDesignSize) {
+  EXPECT_FLOAT_EQ(GameUtils::contentScaleFor(kLargeResource), kLargeScale);
+  EXPECT_FLOAT_EQ(GameUtils::contentScaleFor(kMediumResource), kMediumScale);
+  EXPECT_FLOAT_EQ(GameUtils::contentScaleFor(kSmallResource), 1.0f);
+}
+
+struct ScreenCase {
+  const char* dpi;
+  const char* sizeClass;
+  float scale;
+  std::vector<std::string> searchPaths;
+};
+
+TEST(Startup, TheJavaSidesScreenSetsScaleAndSearchPaths) {
+  const ScreenCase cases[] = {
+      {"240", "1", kMediumScale, {"IMAGES/"}},
+      {"320", "2", kLargeScale, {"IMAGES/"}},
+      {"160", "4", 1.0f, {}},  // no rule: the scale is left as it was
+  };
+  for (const ScreenCase& each : cases) {
+    App app(App::Options{.settings = {{"dovrin.dpi", each.dpi}, {"dovrin.screenLayout", each.sizeClass}}});
+    EXPECT_FLOAT_EQ(engine::Director::getInstance().getContentScaleFactor(), each.scale) << each.dpi;
+    EXPECT_EQ(engine::FileUtils::getInstance().searchPaths(), each.searchPaths) << each.dpi;
+    EXPECT_EQ(engine::Director::getInstance().getWinSize(), (engine::Size{480, 320}));
+  }
+}
+
+/// Forgets what earlier launches in this process stored, and stores a language choice.
+void storeLanguageChoice(bool chosen, int language) {
+  engine::Settings& settings = App::storedSettings();
+  settings.removeKey(setting::kFirstTimeAppLaunch);
+  settings.removeKey(setting::kArabicSupport);
+  settings.setBoolForKey(setting::kLanguageButton, chosen);
+  settings.setIntegerForKey(setting::kLanguage, language);
+}
+
+TEST(Startup, OnlyLaterLaunchesApplyTheStoredLanguage) {
+  storeLanguageChoice(true, KRMApplication::kStoredArabic);
+  {
+    App first;
+    EXPECT_TRUE(App::storedSettings().getBoolForKey(setting::kFirstTimeAppLaunch));
+    EXPECT_EQ(App::storedSettings().getIntegerForKey(setting::kArabicSupport, -1), 1);
+    EXPECT_EQ(jni::JavaDesktop::language(), "en");
+    EXPECT_EQ(engine::Application::getCurrentLanguage(), engine::language::kEnglish);
+  }
+  {
+    App later;
+    EXPECT_EQ(jni::JavaDesktop::language(), "ar");
+    EXPECT_EQ(engine::Application::getCurrentLanguage(), engine::language::kArabic);
+  }
+  App::storedSettings().setIntegerForKey(setting::kLanguage, 7);  // neither English nor Arabic
+  {
+    App later(App::Options{.language = "en"});
+    EXPECT_EQ(jni::JavaDesktop::language(), "en");
+  }
+}
+
+TEST(Startup, ALostContextCreatesNoSecondApplication) {
+  App app;
+  engine::Application* const application = engine::Application::getInstance();
+  ASSERT_NE(application, nullptr);
+  const std::size_t scenes = engine::Director::getInstance().getSceneCount();
+  int restored = 0;
+  engine::Ref<engine::Node> observer = engine::Node::create();
+  engine::NotificationCenter::getInstance().addObserver(observer.get(), kComeToForegroundEvent,
+                                                        [&restored](engine::Object*) { ++restored; });
+
+  ASSERT_TRUE(app.loseContext());
+  app.step();
+  EXPECT_EQ(engine::Application::getInstance(), application);
+  EXPECT_EQ(engine::Director::getInstance().getSceneCount(), scenes);
+  EXPECT_EQ(restored, 1);
+  EXPECT_TRUE(app.shows(KRMBareStageView::kTitle));
+  engine::NotificationCenter::getInstance().removeAllObservers(observer.get());
+}
+
+TEST(Startup, TheBackgroundDrawsNothingAndResumesMusicOnlyWhenItPlayed) {
+  TempFolder assets;
+  writeSound(assets / "Sounds/track.wav", 30);
+  App app(App::Options{.assetsDir = assets.path()});
+  KRMSoundManager* sound = KRMSoundManager::getInstance();
+  engine::Director& director = engine::Director::getInstance();
+
+  sound->playMusic("Sounds/track.wav");
+  ASSERT_TRUE(sound->isMusicPlaying());
+  app.goToBackground();
+  EXPECT_FALSE(sound->isMusicPlaying());
+  EXPECT_FALSE(director.isAnimating());
+  const unsigned long frames = director.getFrameCount();
+  app.step(10);
+  EXPECT_EQ(director.getFrameCount(), frames);
+  app.comeToForeground();
+  EXPECT_TRUE(director.isAnimating());
+  EXPECT_TRUE(sound->isMusicPlaying());
+
+  // Music that had stopped stays stopped.
+  sound->stopMusic();
+  app.goToBackground();
+  app.comeToForeground();
+  EXPECT_FALSE(sound->isMusicPlaying());
+}
+
+}  // namespace
+}  // namespace dovrin::test
