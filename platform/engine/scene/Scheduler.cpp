@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -93,9 +94,10 @@ void Scheduler::update(float dt) {
 
 void Scheduler::tick(Timer& timer, float dt) {
   timer.elapsed += dt;
+  timer.sinceCall += dt;
   const float due = timer.started || timer.delay <= 0 ? timer.interval : timer.delay;
   if (timer.elapsed < due) return;
-  const float elapsed = timer.elapsed;
+  const float elapsed = std::exchange(timer.sinceCall, 0.f);
   // Keep the remainder, but after a stall drop the periods missed rather than calling in a burst.
   timer.elapsed -= due;
   if (timer.interval > 0 && timer.elapsed >= timer.interval)

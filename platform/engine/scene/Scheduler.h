@@ -49,7 +49,8 @@ class Scheduler {
     Callback callback;
     float interval = 0;
     float delay = 0;
-    float elapsed = 0;
+    float elapsed = 0;    // towards the next call, remainder included
+    float sinceCall = 0;  // what the next call is given as dt
     unsigned remaining = 0;
     bool paused = false;
     bool removed = false;

@@ -41,13 +41,16 @@ TEST_F(SchedulerTest, ARepeatingCallbackKeepsItsRemainderAtAnyFrameRate) {
 
 TEST_F(SchedulerTest, AfterAStallACallbackRunsOnceAndKeepsItsRhythm) {
   Ref<Scene> scene = stage();
-  int calls = 0;
+  std::vector<float> given;
   scene->schedule(
-      "pump", [&](float) { ++calls; }, 0.02f);
+      "pump", [&](float dt) { given.push_back(dt); }, 0.02f);
   run(1, 1.0f);  // a one-second stall
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(given.size(), 1u);
   run(60);
-  EXPECT_NEAR(calls, 51, 1);
+  EXPECT_NEAR(given.size(), 51, 1);
+  float total = 0;
+  for (float dt : given) total += dt;
+  EXPECT_NEAR(total, 2.0f, 0.02f) << "each call is given the time since the one before";
 }
 
 TEST_F(SchedulerTest, RepeatDelayAndOnce) {
