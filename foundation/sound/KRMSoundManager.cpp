@@ -1,5 +1,6 @@
 #include "foundation/sound/KRMSoundManager.h"
 
+#include "foundation/settings/SettingKeys.h"
 #include "platform/engine/platform/Settings.h"
 
 namespace dovrin {

@@ -10,11 +10,6 @@
 
 namespace dovrin {
 
-namespace setting {
-inline constexpr char kMusicMuted[] = "musicMuted";
-inline constexpr char kEffectsMuted[] = "effectsMuted";
-}  // namespace setting
-
 class KRMSoundManager {
  public:
   static constexpr int kFullVolume = engine::SoundEngine::kMaxVolume;

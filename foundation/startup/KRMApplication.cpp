@@ -1,5 +1,6 @@
 #include "foundation/startup/KRMApplication.h"
 
+#include "foundation/settings/SettingKeys.h"
 #include "foundation/sound/KRMSoundManager.h"
 #include "foundation/startup/GameUtils.h"
 #include "foundation/startup/KRMBareStageView.h"

@@ -10,13 +10,6 @@
 
 namespace dovrin {
 
-namespace setting {
-inline constexpr char kFirstTimeAppLaunch[] = "FirstTimeAppLaunch";
-inline constexpr char kArabicSupport[] = "arabicSupport";
-inline constexpr char kLanguageButton[] = "languageButton";
-inline constexpr char kLanguage[] = "language";
-}  // namespace setting
-
 class KRMApplication : public engine::Application {
  public:
   static constexpr double kFrameInterval = 1.0 / 60;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/navigation/Actions.h"
 #include "foundation/startup/KRMApplication.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/platform/Settings.h"
@@ -18,7 +19,9 @@ std::unique_ptr<KRMApplication>& application() {
 
 /// The window made the new context current and built the renderer's shaders on it; textures upload
 /// themselves again when next drawn. What is left is to tell the app.
-void restoreAfterContextLoss() { engine::NotificationCenter::getInstance().post(kComeToForegroundEvent); }
+void restoreAfterContextLoss() {
+  engine::NotificationCenter::getInstance().post(notification::kEventComeToForeground);
+}
 
 }  // namespace
 }  // namespace dovrin

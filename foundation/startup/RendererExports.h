@@ -13,10 +13,3 @@ JNIEXPORT void JNICALL Java_com_vq_dovrin_KRMDovrinRenderer_nativeInit(JNIEnv* e
 JNIEXPORT void JNICALL Java_com_vq_dovrin_KRMDovrinRenderer_nativeDestroy(JNIEnv* env, jclass type);
 
 }  // extern "C"
-
-namespace dovrin {
-
-/// Posted after the drawing state was restored on a new GL context.
-inline constexpr char kComeToForegroundEvent[] = "event_come_to_foreground";
-
-}  // namespace dovrin

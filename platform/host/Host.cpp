@@ -7,6 +7,7 @@
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/engine/scene/Application.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/widgets/TextInput.h"
 #include "services/jni/JavaCall.h"
 #include "services/jni/JavaClasses.h"
 #include "services/jni/JavaDesktop.h"
@@ -90,9 +91,22 @@ std::unique_ptr<Host> Host::boot(const HostOptions& options, const MachineExtras
   return host;
 }
 
-Host::Host(std::unique_ptr<engine::Window> window) : window_(std::move(window)) {}
+/// Typing raises the keyboard: on a desktop, text input on the window, and the Java side hears of it.
+Host::Host(std::unique_ptr<engine::Window> window) : window_(std::move(window)) {
+  window_->stopTextInput();
+  engine::TextInput::getInstance().setKeyboardSwitch([this](bool open) {
+    if (open) {
+      window_->startTextInput();
+      jni::JavaDesktop::keyboardShown();
+    } else {
+      window_->stopTextInput();
+      jni::JavaDesktop::keyboardHidden();
+    }
+  });
+}
 
 Host::~Host() {
+  engine::TextInput::getInstance().setKeyboardSwitch(nullptr);
   surfaceDestroyed();
   window_.reset();
 }
@@ -125,7 +139,13 @@ void Host::handle(const engine::InputEvent& event) {
       touch(event);
       break;
     case Type::Back:
-      director.getKeypadDispatcher().dispatchBack();
+      back();
+      break;
+    case Type::Enter:
+    case Type::Text:
+    case Type::Backspace:
+    case Type::Paste:
+      type(event);
       break;
     case Type::Resized:
       director.setFrameSize({event.point.x, event.point.y});
@@ -153,6 +173,31 @@ void Host::touch(const engine::InputEvent& event) {
       return touches.touchEnded(event.touchId, point);
     default:
       return touches.touchCancelled(event.touchId, point);
+  }
+}
+
+/// Escape ends typing, as Enter does; otherwise it is the back key.
+void Host::back() {
+  engine::TextInput& typing = engine::TextInput::getInstance();
+  if (typing.isKeyboardOpen()) {
+    typing.closeKeyboard();
+  } else {
+    engine::Director::getInstance().getKeypadDispatcher().dispatchBack();
+  }
+}
+
+void Host::type(const engine::InputEvent& event) {
+  using Type = engine::InputEvent::Type;
+  engine::TextInput& typing = engine::TextInput::getInstance();
+  switch (event.type) {
+    case Type::Enter:
+      return typing.pressReturn();
+    case Type::Text:
+      return typing.insertText(event.text);
+    case Type::Backspace:
+      return typing.deleteBackward();
+    default:
+      return typing.paste(event.text);
   }
 }
 

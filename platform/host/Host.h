@@ -1,7 +1,7 @@
 // The desktop host of the game: one window (or an offscreen surface), the Java machine that loads the
 // game library, and the frame loop that drains the Java side's callbacks, runs the director's tick and
-// draws. Window input becomes touches in design space, the back key, and going to the background and
-// back. The `dovrin` program runs it on the real clock; tests step it by hand.
+// draws. Window input becomes touches in design space, the back key, typing, and going to the background
+// and back. The `dovrin` program runs it on the real clock; tests step it by hand.
 #pragma once
 
 #include <memory>
@@ -59,6 +59,8 @@ class Host {
   void startGame();
   void followJavaSide();
   void touch(const engine::InputEvent& event);
+  void back();
+  void type(const engine::InputEvent& event);
   void goToBackground(bool background);
 
   std::unique_ptr<engine::Window> window_;

@@ -11,13 +11,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/engine/backend/gl/TextureCache.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/engine/platform/Log.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/sprites/Sprite.h"
-#include "platform/engine/sprites/SpriteFrameCache.h"
 #include "platform/engine/widgets/Label.h"
 
 namespace dovrin::test {
@@ -157,14 +155,9 @@ engine::Image App::draw() { return host_->capture(); }
 bool App::savePng(const std::string& path) { return draw().saveToFile(path); }
 
 engine::Node* App::findPicture(std::string_view name) const {
-  const engine::Ref<engine::Texture2D> texture = engine::TextureCache::getInstance().textureForKey(name);
-  const engine::Ref<engine::SpriteFrame> frame =
-      engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
-  if (!texture && !frame) return nullptr;
-  return lastShown([&](engine::Node& node) {
+  return lastShown([name](engine::Node& node) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-    if (!sprite) return false;
-    return frame ? sprite->isFrameDisplayed(frame.get()) : sprite->getTexture() == texture.get();
+    return sprite && sprite->showsPicture(name);
   });
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "foundation/navigation/Actions.h"
+#include "foundation/settings/SettingKeys.h"
 #include "foundation/sound/KRMSoundManager.h"
 #include "platform/engine/backend/sound/SoundEngine.h"
 #include "platform/engine/platform/FileUtils.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/navigation/Actions.h"
+#include "foundation/settings/SettingKeys.h"
 #include "foundation/sound/KRMSoundManager.h"
 #include "foundation/startup/GameUtils.h"
 #include "foundation/startup/KRMApplication.h"
@@ -106,7 +108,8 @@ TEST(Startup, ALostContextCreatesNoSecondApplication) {
   const std::size_t scenes = engine::Director::getInstance().getSceneCount();
   int restored = 0;
   engine::Ref<engine::Node> observer = engine::Node::create();
-  engine::NotificationCenter::getInstance().addObserver(observer.get(), kComeToForegroundEvent,
+  engine::NotificationCenter::getInstance().addObserver(observer.get(),
+                                                        std::string(notification::kEventComeToForeground),
                                                         [&restored](engine::Object*) { ++restored; });
 
   ASSERT_TRUE(app.loseContext());

@@ -11,6 +11,8 @@
 #include "platform/engine/scene/Touch.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/widgets/Label.h"
+#include "platform/engine/widgets/TextField.h"
+#include "platform/engine/widgets/TextInput.h"
 #include "tests/support/App.h"
 #include "tests/support/TestFiles.h"
 
@@ -111,6 +113,32 @@ TEST_F(DriverTest, DragsThroughTheTouchDispatcher) {
 
 TEST_F(DriverTest, EscapeIsTheBackKey) {
   engine::Ref<Board> board = showBoard();
+  app_->pressBack();
+  EXPECT_EQ(board->backs, 1);
+}
+
+TEST_F(DriverTest, TypesIntoTheFieldThatHoldsTheKeyboardAndEnterOrEscapeEndsTyping) {
+  engine::Ref<Board> board = showBoard();
+  engine::Ref<engine::TextField> field = engine::TextField::create("name", "Noto Sans", 14);
+  board->addChild(field);
+  const engine::TextInput& typing = engine::TextInput::getInstance();
+  const auto typeIn = [&] {
+    EXPECT_TRUE(field->attachToKeyboard());
+    app_->type("Dovrin ");
+    app_->paste("دورين\n🂡");
+    app_->pressBackspace();
+  };
+
+  typeIn();
+  EXPECT_EQ(field->getString(), "Dovrin دورين ");
+  app_->pressEnter();
+  EXPECT_FALSE(typing.isKeyboardOpen());
+
+  field->setString("");
+  typeIn();
+  app_->pressBack();
+  EXPECT_FALSE(typing.isKeyboardOpen());
+  EXPECT_EQ(board->backs, 0);  // Escape only ended the typing
   app_->pressBack();
   EXPECT_EQ(board->backs, 1);
 }
