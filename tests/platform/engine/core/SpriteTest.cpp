@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 // A sheet as a packing tool writes it: one plain frame, one trimmed, one stored turned.
 constexpr const char* kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
 <dict>
   <key>frames</key>
