@@ -11,9 +11,9 @@ TEST(Application, TheCurrentLanguageFollowsTheLocale) {
     const char* locale;
     int language;
   };
-  const Case cases[] = {{"en", language::kEnglish},          {"en_GB.UTF-8", language::kEnglish},
-                        {"C.UTF-8", language::kEnglish},     {"ar", language::kArabic},
-                        {"ar_EG.UTF-8", language::kArabic},  {"fr_FR", language::kOther}};
+  const Case cases[] = {{"en", language::kEnglish},         {"en_GB.UTF-8", language::kEnglish},
+                        {"C.UTF-8", language::kEnglish},    {"ar", language::kArabic},
+                        {"ar_EG.UTF-8", language::kArabic}, {"fr_FR", language::kOther}};
   for (const Case& c : cases) {
     Application::setLocale(c.locale);
     EXPECT_EQ(Application::getCurrentLanguage(), c.language) << c.locale;
