@@ -1,8 +1,11 @@
 #include "platform/host/Host.h"
 
+#include <SDL2/SDL.h>
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/engine/scene/Application.h"
@@ -30,6 +33,15 @@ struct SizeClass {
 };
 constexpr SizeClass kSizeClasses[] = {{4, 960, 720}, {3, 640, 480}, {2, 470, 320}};
 constexpr int kSmallClass = 1;
+
+/// SDL falls back to drawing offscreen when it finds no display; only a run that asks for that may have it.
+bool lacksTheDisplayItWants() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const std::string_view current = driver ? driver : "";
+  const bool headless = current == "offscreen" || current == "dummy";
+  return headless && !(asked && std::string_view(asked).find(current) != std::string_view::npos);
+}
 
 /// The screen's density and size class, unless the command line set them.
 void addScreenProperties(std::map<std::string, std::string>& properties, const engine::Window& window) {
@@ -76,6 +88,10 @@ std::unique_ptr<Host> Host::boot(const HostOptions& options, const MachineExtras
   if (!options.language.empty()) engine::Application::setLocale(options.language);
   std::string why;
   std::unique_ptr<engine::Window> window = engine::Window::open({}, &why);
+  if (window && lacksTheDisplayItWants()) {
+    window.reset();
+    why = "no display; SDL_VIDEODRIVER=offscreen draws without one";
+  }
   if (!window) {
     if (error) *error = fmt::format("cannot open a window ({})", why);
     return nullptr;
