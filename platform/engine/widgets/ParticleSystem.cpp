@@ -138,25 +138,26 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
 }
 
 bool ParticleSmoke::init() {
-  constexpr unsigned kParticles = 200;
-  constexpr float kLife = 4;
+  constexpr unsigned kParticles = 120;
+  constexpr float kLife = 3.5f;
   if (!ParticleSystem::init(kParticles)) return false;
   setEmissionRate(kParticles / kLife);
   setLife(kLife);
   setLifeVar(1);
   setAngle(90);
-  setAngleVar(8);
-  setSpeed(25);
+  setAngleVar(10);
+  setSpeed(35);
   setSpeedVar(10);
-  setPositionVariance({18, 0});
-  setStartSize(50);
-  setStartSizeVar(12);
-  setEndSize(110);
+  setTangentialAccelVar(6);  // a slow curl either way
+  setPositionVariance({8, 0});
+  setStartSize(28);
+  setStartSizeVar(8);
+  setEndSize(80);
   setEndSizeVar(20);
   setStartSpinVar(180);
   setEndSpinVar(180);
-  setStartColor({0.8f, 0.8f, 0.8f, 0.6f});
-  setStartColorVar({0.05f, 0.05f, 0.05f, 0.15f});
+  setStartColor({0.78f, 0.78f, 0.78f, 0.35f});
+  setStartColorVar({0.04f, 0.04f, 0.04f, 0.1f});
   setEndColor({0.9f, 0.9f, 0.9f, 0});
   setTexture(defaultPuff());
   return true;

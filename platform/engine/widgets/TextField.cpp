@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/engine/actions/CompositeActions.h"
-#include "platform/engine/actions/InstantActions.h"
-#include "platform/engine/actions/IntervalActions.h"
 #include "platform/engine/widgets/Utf8.h"
 
 namespace engine {
+namespace {
+
+constexpr const char* kBlinkKey = "caret.blink";
+
+}  // namespace
 
 bool TextField::init(std::string_view placeholder, Size dimensions, TextHAlignment alignment,
                      std::string_view font, float size) {
@@ -130,8 +132,8 @@ bool TextField::canAttach() {
 void TextField::didAttach() {
   const Ref<TextField> self(this);
   caret_->setVisible(true);
-  caret_->runAction(RepeatForever::create(
-      Sequence::create({DelayTime::create(kCaretBlinkSeconds), ToggleVisibility::create()})));
+  schedule(
+      kBlinkKey, [this](float) { caret_->setVisible(!caret_->isVisible()); }, kCaretBlinkSeconds);
   layout();
   Ref<Object> keep;
   if (TextFieldDelegate* delegate = askDelegate(keep)) delegate->textFieldDidAttach(this);
@@ -145,7 +147,7 @@ bool TextField::canDetach() {
 
 void TextField::didDetach() {
   const Ref<TextField> self(this);
-  caret_->stopAllActions();
+  unschedule(kBlinkKey);
   caret_->setVisible(false);
   layout();
   Ref<Object> keep;
