@@ -85,7 +85,11 @@ Image decode(SDL_RWops* stream, std::string_view name) {
 }  // namespace
 
 Image ImageCodec::load(std::string_view name) {
-  const std::string path = FileUtils::getInstance().fullPathForFilename(name);
+  std::string path = FileUtils::getInstance().fullPathForFilename(name);
+  // A picture may be asked for without its extension; pictures are kept as PNG.
+  const bool bare = name.find('.', name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/')) ==
+                    std::string_view::npos;
+  if (path.empty() && bare) path = FileUtils::getInstance().fullPathForFilename(std::string(name) + ".png");
   if (path.empty()) {
     logMissingAsset(kWhat, name);
     return {};

@@ -76,6 +76,7 @@ TEST(ImageCodec, MissingOrDamagedPicturesAreNamedAndEmpty) {
   }
   LogCapture capture;
   EXPECT_FALSE(ImageCodec::load("whole.png").empty());
+  EXPECT_FALSE(ImageCodec::load("whole").empty()) << "a name without extension finds the PNG";
   EXPECT_TRUE(capture.missing().empty());
   FileUtils::getInstance().setSearchPaths({});
 }
