@@ -317,7 +317,7 @@ inline constexpr int kRankCount = 20;
 /// The computer player's levels: the basic one, then the four genius levels.
 inline constexpr int kOrvekLevelCount = 5;
 
-constexpr TextId nthText(TextId first, int n, int count) {
+constexpr TextId nthText(TextId first, int n, [[maybe_unused]] int count) {
   assert(n >= 0 && n < count);
   return static_cast<TextId>(static_cast<int>(first) + n);
 }
