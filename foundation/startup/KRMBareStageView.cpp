@@ -5,25 +5,33 @@
 #include <string>
 
 #include "platform/engine/backend/gl/Texture2D.h"
+#include "platform/engine/scene/Application.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/widgets/Label.h"
 
 namespace dovrin {
+
+struct SideCaption {
+  const char* english;
+  const char* arabic;
+};
+
 namespace {
 
 constexpr char kAppFont[] = "fonts/SecretOrigins Condensed BB.ttf";
-constexpr int kSeats = 4;
-constexpr float kSeatRadius = 21;
-constexpr float kTableInset = 44;
+constexpr engine::Size kTableInset{52, 48};
 constexpr float kTableCorner = 28;
 constexpr engine::Color3B kTableTop{24, 104, 74};
 constexpr engine::Color3B kTableRim{11, 56, 40};
 constexpr float kRimWidth = 5;
 constexpr engine::Color3B kCaptionColour{226, 236, 230};
 
-/// Seat 0 at the bottom, then counter-clockwise round the table, as the players sit.
-constexpr engine::Vec2 kSeatPlaces[kSeats] = {{240, 24}, {456, 160}, {240, 296}, {24, 160}};
+// The captions of the sides in the language of the locale; Arabic letters are large for their size.
+constexpr SideCaption kRedCaption{"RED  seats 0 and 2", "الأحمر: المقعدان 0 و 2"};
+constexpr SideCaption kBlueCaption{"BLUE  seats 1 and 3", "الأزرق: المقعدان 1 و 3"};
+constexpr float kCaptionSize = 30;
+constexpr float kArabicCaptionSize = 14;
 
 /// Coverage of a pixel centre by a rounded rectangle of `size` with corner `radius`, all in pixels.
 float roundedCoverage(float x, float y, float width, float height, float radius) {
@@ -71,8 +79,8 @@ bool KRMBareStageView::init() {
   addTable();
   addTitles();
   for (int seat = 0; seat < kSeats; ++seat) addSeat(seat, kSeatPlaces[seat]);
-  addSideCaption("RED  seats 0 and 2", 0, {150, 76});
-  addSideCaption("BLUE  seats 1 and 3", 1, {330, 76});
+  addSideCaption(kRedCaption, 0, {150, 78});
+  addSideCaption(kBlueCaption, 1, {330, 78});
   return true;
 }
 
@@ -80,7 +88,7 @@ engine::Color3B KRMBareStageView::sideColor(int seat) { return seat % 2 == 0 ? k
 
 void KRMBareStageView::addTable() {
   const engine::Size window = engine::Director::getInstance().getWinSize();
-  const engine::Size table{window.width - 2 * kTableInset, window.height - 2 * kTableInset};
+  const engine::Size table{window.width - 2 * kTableInset.width, window.height - 2 * kTableInset.height};
   engine::Ref<engine::Sprite> rim = roundedSprite(table, kTableCorner, kTableRim);
   rim->setPosition(window.width / 2, window.height / 2);
   addChild(rim);
@@ -109,11 +117,13 @@ void KRMBareStageView::addSeat(int seat, engine::Vec2 at) {
   addChild(disc);
 }
 
-void KRMBareStageView::addSideCaption(const char* text, int seat, engine::Vec2 at) {
-  constexpr engine::Size kChip{150, 26};
+void KRMBareStageView::addSideCaption(const SideCaption& text, int seat, engine::Vec2 at) {
+  constexpr engine::Size kChip{170, 26};
   engine::Ref<engine::Sprite> chip = roundedSprite(kChip, kChip.height / 2, sideColor(seat));
   chip->setPosition(at);
-  engine::Ref<engine::Label> caption = label(text, 30, kCaptionColour);
+  const bool arabic = engine::Application::getCurrentLanguage() == engine::language::kArabic;
+  engine::Ref<engine::Label> caption = arabic ? label(text.arabic, kArabicCaptionSize, kCaptionColour)
+                                              : label(text.english, kCaptionSize, kCaptionColour);
   caption->setPosition(kChip.width / 2, kChip.height / 2);
   chip->addChild(caption);
   addChild(chip);

@@ -158,10 +158,12 @@ TEST_F(DriverTest, DrawsTheSidesInTheirColours) {
   const auto rgb = [](engine::Color3B c) { return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b; };
   EXPECT_EQ(colourAt({3, 3}), rgb(KRMBareStageView::kFelt));
   // Beside each seat's number, inside its disc.
-  EXPECT_EQ(colourAt({240 - 14, 24}), rgb(KRMBareStageView::kRedSide));
-  EXPECT_EQ(colourAt({456 - 14, 160}), rgb(KRMBareStageView::kBlueSide));
-  EXPECT_EQ(colourAt({240 - 14, 296}), rgb(KRMBareStageView::kRedSide));
-  EXPECT_EQ(colourAt({24 - 14, 160}), rgb(KRMBareStageView::kBlueSide));
+  for (int seat = 0; seat < KRMBareStageView::kSeats; ++seat) {
+    const engine::Vec2 beside = KRMBareStageView::kSeatPlaces[seat] + engine::Vec2{-14, 0};
+    EXPECT_EQ(colourAt(beside), rgb(KRMBareStageView::sideColor(seat))) << "seat " << seat;
+  }
+  EXPECT_EQ(KRMBareStageView::sideColor(0), KRMBareStageView::kRedSide);
+  EXPECT_EQ(KRMBareStageView::sideColor(1), KRMBareStageView::kBlueSide);
 
   TempFolder out;
   EXPECT_TRUE(app_->savePng(out / "frame.png"));
