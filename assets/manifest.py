@@ -116,9 +116,9 @@ WORDS = [
     ("SelectModeScreen/image_option3.png", (200, 30), "PLAY WITH FRIENDS", "العب مع الأصدقاء"),
 ]
 WELCOME_WORDS = [
-    ("LetsPlayScreen/Text_1", "LetsPlayScreen/Text_1_ar.png", (400, 60), "WELCOME TO DOVRIN\nTHE TRUMP GAME OF THE COFFEE HOUSE",
+    ("LetsPlayScreen/Text_1.png", "LetsPlayScreen/Text_1_ar.png", (400, 60), "WELCOME TO DOVRIN\nTHE TRUMP GAME OF THE COFFEE HOUSE",
      "أهلاً بك في دوفرين\nلعبة الطرنيب في المقهى"),
-    ("LetsPlayScreen/Text_2", "LetsPlayScreen/Text_2_ar.png", (400, 60), "BID, NAME THE DOVRIN AND WIN THE TRICKS\nWITH YOUR PARTNER",
+    ("LetsPlayScreen/Text_2.png", "LetsPlayScreen/Text_2_ar.png", (400, 60), "BID, NAME THE DOVRIN AND WIN THE TRICKS\nWITH YOUR PARTNER",
      "زايد، سمِّ الدوفرين واربح الأكلات\nمع شريكك"),
 ]
 SCORE_TABS = [("rounds", "ROUNDS", "الجولات"), ("score", "SCORE", "النتيجة"), ("tips", "TIPS", "نصائح"),
@@ -190,8 +190,8 @@ PANELS = [
     ("ScoreSheet/title_bg.png", (330, 22), ui.row_background),
     ("ScoreSheet/buttonNormal.png", (90, 28), ui.name_plate("night")),
     ("ScoreSheet/buttonSelected.png", (90, 28), ui.name_plate("teal")),
-    ("Misc/InfoBar.png", (480, 62), ui.bar()),
-    ("Misc/InfoBar_mask.png", (480, 62), ui.rim_mask),
+    ("Misc/InfoBar.png", (480, 80), ui.bar()),
+    ("Misc/InfoBar_mask.png", (480, 80), ui.rim_mask),
     ("Misc/GradientBg.png", (480, 320), ui.gradient_ground),
     ("bg_pattern.jpg", (480, 320), ui.gradient_ground),
     ("Misc/friendslist_bg_bottom.png", (480, 88), ui.bottom_bar),
@@ -301,6 +301,8 @@ PEOPLE = [("Male", people.man_front, people.man_back), ("Female", people.woman_f
 CHARACTER_SIZE = (120, 140)
 GENDER_BUTTONS = [("Male", "MALE", "ذكر"), ("Female", "FEMALE", "أنثى")]
 STORE_ITEM_SIZE = (80, 80)
+# Pictures without words that the image table still asks for under an Arabic name: the same art twice.
+WORDLESS_ARABIC = {"Misc/InfoBar.png", "Misc/InfoBar_mask.png", "Upgrade/screen.png", "Lock.png"}
 
 
 def buttons():
@@ -384,7 +386,7 @@ def table_pictures():
     for n in range(5):
         yield Picture(f"card{n}.png", (22, 22), motion.burst_number(n), family="Table")
     for path, size, draw in MARKS:
-        yield Picture(path, size, draw, family=family_of(path))
+        yield Picture(path, size, draw, ar="" if path in WORDLESS_ARABIC else None, family=family_of(path))
     for n in range(1, 14):
         yield Picture(f"OrvekBet{n}.png", (56, 30), motion.robot_bid(n), family="Table")
     yield Picture("OrvekBet0.png", (56, 30), motion.robot_bid(0), family="Table")
@@ -413,13 +415,15 @@ def confirm(tone):
 
 def panels():
     for path, size, draw in PANELS:
-        yield Picture(path, size, draw, family="Panels")
+        yield Picture(path, size, draw, ar="" if path in WORDLESS_ARABIC else None, family="Panels")
 
 
 def menus():
     for path, icon, tone, en, ar in TILES:
         yield Picture(path, TILE_SIZE, logo.tile(icon, tone), en=en, ar=ar, family="Menu")
     yield Picture("SelectModeScreen/image_option1.png", (140, 150), logo.menu_ground, family="Menu")
+    yield Picture("OnlineScreen/ad_Friends_button.png", (84, 86), logo.tile(icons.people, "gold"), en="ADD FRIENDS",
+                  ar="أضف أصدقاء", family="Menu")
     yield Picture("splash.png", (480, 250), logo.splash, family="Menu")
     for level in range(1, 6):
         yield Picture(f"Upgrade/{level}.png", (40, 40), ui.number_badge(level), en="", ar="", family="Menu")

@@ -69,8 +69,8 @@ def write_sheets(out, jobs, folder, output_path):
             families[job.family].append(path)
     for family, paths in sorted(families.items()):
         items = list(cells(sorted(paths), out, output_path))
-        wide = any(size[0] > 700 for _, size, _ in items)
-        per_page = 8 if wide else 36
+        wide = sum(size[0] > 700 for _, size, _ in items) > len(items) / 2
+        per_page = 8 if wide else 48
         for number, start in enumerate(range(0, len(items), per_page)):
             svg = page(items[start : start + per_page], wide)
             name = f"{family.replace('/', '-')}-{number + 1}.png"

@@ -70,5 +70,5 @@ def width(text, size, kind="latin"):
         glyph = cmap.get(ord(char), 0)
         total += advances[min(glyph, len(advances) - 1)]
     # Joined Arabic letters are narrower than their isolated forms.
-    shrink = 0.72 if kind == "arabic" else 1.0
+    shrink = 0.88 if kind == "arabic" else 1.0
     return total * size / units * shrink
