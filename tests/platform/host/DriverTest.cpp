@@ -13,6 +13,8 @@
 #include "platform/engine/widgets/Label.h"
 #include "platform/engine/widgets/TextField.h"
 #include "platform/engine/widgets/TextInput.h"
+#include "services/bridges/KRMActivityBridge.h"
+#include "services/bridges/KRMMessagingBridge.h"
 #include "tests/support/App.h"
 #include "tests/support/TestFiles.h"
 
@@ -141,6 +143,19 @@ TEST_F(DriverTest, TypesIntoTheFieldThatHoldsTheKeyboardAndEnterOrEscapeEndsTypi
   EXPECT_EQ(board->backs, 0);  // Escape only ended the typing
   app_->pressBack();
   EXPECT_EQ(board->backs, 1);
+}
+
+TEST_F(DriverTest, TheHostShowsTheJavaSidesToastsForAWhileAndClosesWhenAsked) {
+  KRMMessagingBridge::sendToastMessage("Invitation sent");
+  app_->step();
+  EXPECT_TRUE(app_->shows("Invitation sent"));
+  app_->advance(host::Toasts::kShownSeconds);
+  EXPECT_FALSE(app_->shows("Invitation sent"));
+
+  EXPECT_FALSE(app_->host().isClosing());
+  KRMActivityBridge::onClose();
+  app_->step();
+  EXPECT_TRUE(app_->host().isClosing());
 }
 
 TEST_F(DriverTest, AMissingPictureFailsTheTest) {
