@@ -19,15 +19,15 @@ bool draggedByAncestor(const Node* node) {
 
 }  // namespace
 
-bool Menu::init(std::vector<Ref<MenuItem>> items) {
+bool Menu::init(const std::vector<Ref<MenuItem>>& items) {
   if (!Layer::init()) return false;
   const Size window = Director::getInstance().getWinSize();
   setPosition({window.width / 2, window.height / 2});
   setTouchPriority(kDefaultTouchPriority);
   setSwallowsTouches(true);
   setTouchEnabled(true);
-  for (Ref<MenuItem>& item : items) {
-    if (item) addChild(std::move(item));
+  for (const Ref<MenuItem>& item : items) {
+    if (item) addChild(item);
   }
   return true;
 }
@@ -41,10 +41,10 @@ std::vector<MenuItem*> Menu::items() const {
 }
 
 MenuItem* Menu::itemAt(Vec2 world) const {
-  const std::vector<MenuItem*> all = items();
   // From the top of the drawing order down, so that an item drawn over another takes the touch.
-  for (auto it = all.rbegin(); it != all.rend(); ++it) {
-    MenuItem* item = *it;
+  std::vector<MenuItem*> all = items();
+  std::reverse(all.begin(), all.end());
+  for (MenuItem* item : all) {
     if (!item->isVisible() || !item->isEnabled()) continue;
     if (item->hits(world) && !item->isClippedAt(world)) return item;
   }

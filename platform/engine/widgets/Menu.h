@@ -18,11 +18,11 @@ class Menu : public Layer {
   static constexpr int kDefaultTouchPriority = -128;
   static constexpr float kDefaultPadding = 5;
 
-  static Ref<Menu> create(std::vector<Ref<MenuItem>> items = {}) {
-    return engine::create<Menu>(std::move(items));
+  static Ref<Menu> create(const std::vector<Ref<MenuItem>>& items = {}) {
+    return engine::create<Menu>(items);
   }
   bool init() override { return init({}); }
-  virtual bool init(std::vector<Ref<MenuItem>> items);
+  virtual bool init(const std::vector<Ref<MenuItem>>& items);
 
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }

@@ -136,6 +136,7 @@ class ParticleSystem : public Node {
 class ParticleSmoke : public ParticleSystem {
  public:
   static Ref<ParticleSmoke> create() { return engine::create<ParticleSmoke>(); }
+  using ParticleSystem::init;
   bool init() override;
 
   /// A round white puff that fades to transparent at its rim, made once and shared.
