@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "foundation/navigation/Actions.h"
 #include "foundation/settings/SettingKeys.h"
 #include "foundation/sound/KRMSoundManager.h"
@@ -61,12 +64,16 @@ TEST(Startup, TheJavaSidesScreenSetsScaleAndSearchPaths) {
   const ScreenCase cases[] = {
       {"240", "1", kMediumScale, {"IMAGES/"}},
       {"320", "2", kLargeScale, {"IMAGES/"}},
-      {"160", "4", 1.0f, {}},  // no rule: the scale is left as it was
+      {"160", "4", 1.0f, {}},                        // no rule: the scale is left as it was
+      {nullptr, nullptr, kLargeScale, {"IMAGES/"}},  // what the desktop reports of its window
   };
   for (const ScreenCase& each : cases) {
-    App app(App::Options{.settings = {{"dovrin.dpi", each.dpi}, {"dovrin.screenLayout", each.sizeClass}}});
-    EXPECT_FLOAT_EQ(engine::Director::getInstance().getContentScaleFactor(), each.scale) << each.dpi;
-    EXPECT_EQ(engine::FileUtils::getInstance().searchPaths(), each.searchPaths) << each.dpi;
+    std::map<std::string, std::string> settings;
+    if (each.dpi) settings = {{"dovrin.dpi", each.dpi}, {"dovrin.screenLayout", each.sizeClass}};
+    App app(App::Options{.settings = settings});
+    const std::string name = each.dpi ? each.dpi : "the desktop's";
+    EXPECT_FLOAT_EQ(engine::Director::getInstance().getContentScaleFactor(), each.scale) << name;
+    EXPECT_EQ(engine::FileUtils::getInstance().searchPaths(), each.searchPaths) << name;
     EXPECT_EQ(engine::Director::getInstance().getWinSize(), (engine::Size{480, 320}));
   }
 }
