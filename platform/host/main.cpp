@@ -33,12 +33,8 @@ void run(dovrin::host::Host& host, const dovrin::host::HostOptions& options) {
     const Clock::time_point now = Clock::now();
     const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
     last = now;
-    const bool final = options.frames > 0 && frame >= options.frames;
-    host.frame(static_cast<float>(dt), !final);
-    if (final) {
-      if (!options.screenshot.empty()) host.capture().saveToFile(options.screenshot);
-      return;
-    }
+    host.frame(static_cast<float>(dt), /*draw=*/true);
+    if (options.frames > 0 && frame >= options.frames) return;
     const auto interval = std::chrono::duration<double>(director.getAnimationInterval());
     std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(interval));
   }
@@ -65,5 +61,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   run(*host, parsed.options);
+  if (!parsed.options.screenshot.empty() && !host->capture().saveToFile(parsed.options.screenshot)) {
+    std::fprintf(stderr, "dovrin: cannot save the screenshot to %s\n", parsed.options.screenshot.c_str());
+    return 1;
+  }
   return 0;
 }
