@@ -1,7 +1,5 @@
 // dovrin: plays the game in a window.
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
