@@ -98,11 +98,21 @@ void TextField::layout() {
                  dimensions_.height > 0 ? dimensions_.height : caretHeight};
   Node::setContentSize(box);
   const bool overflows = text.width > box.width;
+  // The end of a right-to-left text, where the caret goes, is its left edge.
+  const bool rightToLeft = !empty && !secret_ && utf8::readsRightToLeft(text_);
   float x = horizontal_ == TextHAlignment::Left     ? 0
             : horizontal_ == TextHAlignment::Center ? (box.width - text.width) / 2
                                                     : box.width - text.width;
-  // While typing, the end of a long text stays in sight.
-  if (overflows) x = isAttachedToKeyboard() && !empty ? box.width - text.width - kCaretWidth : 0;
+  // Room for the caret beside a text that fits.
+  if (!empty && !overflows && rightToLeft) x = std::max(x, std::min(kCaretWidth, box.width - text.width));
+  if (!empty && !overflows && !rightToLeft)
+    x = std::min(x, std::max(0.f, box.width - text.width - kCaretWidth));
+  if (overflows) {
+    // While typing, the end of a long text stays in sight; otherwise its beginning.
+    const bool showEnd = isAttachedToKeyboard() && !empty;
+    x = showEnd == rightToLeft ? 0 : box.width - text.width;
+    if (showEnd) x += rightToLeft ? kCaretWidth : -kCaretWidth;
+  }
   const auto rise = [this, &box](float height) {
     return vertical_ == TextVAlignment::Top      ? box.height - height
            : vertical_ == TextVAlignment::Center ? (box.height - height) / 2
@@ -111,11 +121,12 @@ void TextField::layout() {
   label_->setPosition({x, rise(text.height)});
   setClipsChildren(overflows);
   caret_->setContentSize({kCaretWidth, caretHeight});
-  const float caretX = !empty                                  ? x + text.width
+  const float caretX = !empty && rightToLeft                   ? x - kCaretWidth
+                       : !empty                                ? x + text.width
                        : horizontal_ == TextHAlignment::Left   ? 0
                        : horizontal_ == TextHAlignment::Center ? box.width / 2
                                                                : box.width - kCaretWidth;
-  caret_->setPosition({std::min(caretX, box.width - kCaretWidth), rise(caretHeight)});
+  caret_->setPosition({std::clamp(caretX, 0.f, std::max(0.f, box.width - kCaretWidth)), rise(caretHeight)});
 }
 
 TextFieldDelegate* TextField::askDelegate(Ref<Object>& keep) const {

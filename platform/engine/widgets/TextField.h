@@ -90,6 +90,7 @@ class TextField : public Node, public TextInputDelegate {
   void setVerticalAlignment(TextVAlignment alignment);
   /// What is drawn: the text, its bullets, or the placeholder.
   const Label* getLabel() const { return label_.get(); }
+  const Node* getCaret() const { return caret_.get(); }
 
   void setColor(Color3B color) override;
   void setOpacity(uint8_t opacity) override;

@@ -69,4 +69,22 @@ std::size_t lastCharacterStart(std::string_view text) {
   return i > 0 ? i - 1 : 0;
 }
 
+bool readsRightToLeft(std::string_view text) {
+  constexpr char32_t kArabicFirst = 0x0600, kArabicLast = 0x06ff;
+  constexpr char32_t kArabicFormsFirst = 0xfb50, kArabicFormsLast = 0xfeff;
+  constexpr char32_t kLatinLast = 0x024f;
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t code = 0;
+    const std::size_t size = sequenceAt(text, i, code);
+    i += size > 0 ? size : 1;
+    if ((code >= kArabicFirst && code <= kArabicLast) ||
+        (code >= kArabicFormsFirst && code <= kArabicFormsLast))
+      return true;
+    const bool latinLetter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+                             (code >= 0xc0 && code <= kLatinLast && code != 0xd7 && code != 0xf7);
+    if (latinLetter) return false;
+  }
+  return false;
+}
+
 }  // namespace engine::utf8

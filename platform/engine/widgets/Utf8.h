@@ -15,5 +15,7 @@ std::size_t length(std::string_view text);
 std::string_view prefix(std::string_view text, std::size_t count);
 /// Where the last character begins; 0 for an empty text.
 std::size_t lastCharacterStart(std::string_view text);
+/// Whether the text reads right to left: its first letter of a strong direction is Arabic.
+bool readsRightToLeft(std::string_view text);
 
 }  // namespace engine::utf8

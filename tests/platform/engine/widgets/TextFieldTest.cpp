@@ -139,6 +139,40 @@ TEST_F(TextFieldTest, TheKeyboardStaysUpWhileItPassesFromFieldToField) {
   EXPECT_EQ(switches_.back(), false);
 }
 
+TEST_F(TextFieldTest, TheCaretStandsAtTheEndOfTheTextAndALongTextKeepsItInSight) {
+  const std::string longLatin(60, 'w');
+  const std::string arabic = "\u0639\u0644\u064a";
+  std::string longArabic;
+  for (int i = 0; i < 20; ++i) longArabic += arabic;
+  const struct {
+    std::string text;
+    bool caretLeftOfText;  // the end of a right-to-left text is its left edge
+    bool overflows;
+  } cases[] = {
+      {"abc", false, false},
+      {arabic, true, false},
+      {longLatin, false, true},
+      {longArabic, true, true},
+  };
+  for (const auto& c : cases) {
+    Ref<TextField> name = field();
+    name->attachToKeyboard();
+    input().insertText(c.text);
+    const Rect text = name->getLabel()->boundingBox();
+    const Rect caret = name->getCaret()->boundingBox();
+    EXPECT_TRUE(name->getCaret()->isVisible());
+    EXPECT_NEAR(c.caretLeftOfText ? caret.maxX() : caret.minX(),
+                c.caretLeftOfText ? text.minX() : text.maxX(), 0.01f)
+        << c.text;
+    EXPECT_GE(caret.minX(), 0) << "in the box: " << c.text;
+    EXPECT_LE(caret.maxX(), 200) << c.text;
+    EXPECT_EQ(name->getClipsChildren(), c.overflows) << c.text;
+    name->detachFromKeyboard();
+    EXPECT_FALSE(name->getCaret()->isVisible());
+    name->removeFromParent();
+  }
+}
+
 /// A delegate that is an engine object, so that the field forgets it once it is gone.
 class Refusing : public Object, public TextFieldDelegate {
  public:

@@ -310,7 +310,7 @@ TEST_F(WidgetRenderTest, AMockScreenOfEveryWidget) {
   ASSERT_TRUE(image.saveToFile(path));
   std::printf("mock screen: %s\n", path.c_str());
   EXPECT_EQ(at(image, 320, 255), at(image, 320, 300)) << "the table draws nothing above its view";
-  EXPECT_TRUE(field->getChildren().back()->isVisible()) << "the caret, after an even number of blinks";
+  EXPECT_TRUE(field->getCaret()->isVisible()) << "the caret, after an even number of blinks";
   const uint32_t puff = at(image, 420, 80);
   EXPECT_GT(channel(puff, 24), 24 + 20) << "grey smoke above the emitter";
 }
