@@ -19,6 +19,8 @@
 namespace dovrin::host {
 namespace {
 
+constexpr char kJar[] = "dovrin.jar";
+constexpr char kLibrary[] = "libdovrin.so";
 constexpr char kDpiProperty[] = "dovrin.dpi";
 constexpr char kLayoutProperty[] = "dovrin.screenLayout";
 constexpr float kBaseDensity = 160;
@@ -43,12 +45,27 @@ bool lacksTheDisplayItWants() {
   return headless && !(asked && std::string_view(asked).find(current) != std::string_view::npos);
 }
 
-/// The screen's density and size class, unless the command line set them.
-void addScreenProperties(std::map<std::string, std::string>& properties, const engine::Window& window) {
+std::unique_ptr<engine::Window> openWindow(std::string& why) {
+  std::unique_ptr<engine::Window> window = engine::Window::open({}, &why);
+  if (window && lacksTheDisplayItWants()) {
+    window.reset();
+    why = "no display; SDL_VIDEODRIVER=offscreen draws without one";
+  }
+  if (!window) why = fmt::format("cannot open a window ({})", why);
+  return window;
+}
+
+/// The game's jar and library beside the program, the settings, and the screen's density and size class
+/// unless the command line set them.
+JavaMachine::Config machineConfig(const HostOptions& options, const Host::MachineExtras& extras,
+                                  const engine::Window& window) {
+  JavaMachine::Config machine{options.programDir + "/" + kJar, options.programDir + "/" + kLibrary,
+                              options.properties, extras.options, extras.output};
   const engine::Size points = window.windowSize();
   const float pixelsPerPoint = window.drawableSize().width / std::max(points.width, 1.0f);
-  properties.try_emplace(kDpiProperty, std::to_string(Host::densityFor(pixelsPerPoint)));
-  properties.try_emplace(kLayoutProperty, std::to_string(Host::sizeClassFor(points)));
+  machine.properties.try_emplace(kDpiProperty, std::to_string(Host::densityFor(pixelsPerPoint)));
+  machine.properties.try_emplace(kLayoutProperty, std::to_string(Host::sizeClassFor(points)));
+  return machine;
 }
 
 /// The Java renderer's calls, which reach the game's start-up.
@@ -87,18 +104,10 @@ std::unique_ptr<Host> Host::boot(const HostOptions& options, const MachineExtras
   files.setWritablePath(options.dataDir);
   if (!options.language.empty()) engine::Application::setLocale(options.language);
   std::string why;
-  std::unique_ptr<engine::Window> window = engine::Window::open({}, &why);
-  if (window && lacksTheDisplayItWants()) {
-    window.reset();
-    why = "no display; SDL_VIDEODRIVER=offscreen draws without one";
-  }
-  if (!window) {
-    if (error) *error = fmt::format("cannot open a window ({})", why);
-    return nullptr;
-  }
-  JavaMachine::Config machine{DOVRIN_JAR, DOVRIN_LIBRARY, options.properties, extras.options, extras.output};
-  addScreenProperties(machine.properties, *window);
-  if (!JavaMachine::start(machine, &why)) {
+  std::unique_ptr<engine::Window> window = openWindow(why);
+  const JavaMachine::Config machine =
+      window ? machineConfig(options, extras, *window) : JavaMachine::Config();
+  if (!window || !JavaMachine::start(machine, &why)) {
     if (error) *error = why;
     return nullptr;
   }

@@ -105,6 +105,7 @@ bool takesValue(std::string_view option) {
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, const std::string& programDir) {
   ParsedCommandLine parsed;
   parsed.options.dataDir = defaultDataDir();
+  parsed.options.programDir = programDir;
   parsed.options.assetsDir = programDir;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string option = arguments[i];

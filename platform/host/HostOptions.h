@@ -11,6 +11,8 @@
 namespace dovrin::host {
 
 struct HostOptions {
+  /// Where the program lies, beside the game's jar and library.
+  std::string programDir;
   /// Where the game keeps its settings and pictures.
   std::string dataDir;
   /// Where the pictures, sounds and fonts are read from.

@@ -116,8 +116,9 @@ App::App(Options options) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
   ::setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
   host::HostOptions hostOptions;
+  hostOptions.programDir = DOVRIN_TEST_PROGRAMS;
   hostOptions.dataDir = dataDir();
-  hostOptions.assetsDir = options.assetsDir.empty() ? DOVRIN_TEST_ASSETS : options.assetsDir;
+  hostOptions.assetsDir = options.assetsDir.empty() ? DOVRIN_TEST_PROGRAMS : options.assetsDir;
   hostOptions.language = options.language.empty() ? "en" : options.language;
   hostOptions.properties = options.settings;
   settings_ = options.settings;
