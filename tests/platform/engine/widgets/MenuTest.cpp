@@ -133,6 +133,25 @@ TEST_F(MenuTest, AnItemIsActivatedOnlyWhenTheFingerLiftsOnIt) {
   EXPECT_EQ(activated_.size(), 1u);
 }
 
+TEST_F(MenuTest, AnItemMayTakeItsOwnMenuOffTheStageWhenActivated) {
+  WeakRef<Menu> watched;
+  {
+    Ref<MenuItemSprite> close = MenuItemImage::create("item.png", "", [this](MenuItem* sender) {
+      activated_.push_back("close");
+      sender->getParent()->removeFromParent();
+    });
+    Ref<Menu> menu = Menu::create({close});
+    menu->setPosition({240, 160});
+    scene_->addChild(menu);
+    watched = menu;
+  }
+  tap({240, 160});
+  EXPECT_EQ(activated_, std::vector<std::string>{"close"});
+  EXPECT_FALSE(watched) << "gone with its last reference";
+  tap({240, 160});
+  EXPECT_EQ(catcher_->began, 1) << "and no longer takes touches";
+}
+
 TEST_F(MenuTest, AnItemWithoutASelectedImageGrowsWhilePressed) {
   const struct {
     bool selectedImage;
