@@ -81,8 +81,8 @@ PAIRED_BUTTONS = [
     ("MainSettings/logout.png", "GameSettings/logout_large_button_ar.png", (150, 34), "red", "LOG OUT", "تسجيل الخروج"),
     ("MainSettings/helpAndSupport.png", "MainSettings/helpAndSupportAr.png", (150, 34), "teal", "HELP & SUPPORT", "المساعدة والدعم"),
     ("MainSettings/fbConnect.png", "MainSettings/fbConnectAr.png", (150, 34), "blue", "CONNECT FRIENDS", "اربط أصدقاءك"),
-    ("ScoreSheet/playAgain.png", "ScoreSheet/playAgainAr.png", (140, 40), "gold", "PLAY AGAIN", "العب مجدداً"),
-    ("ScoreSheet/leaveTable.png", "ScoreSheet/leaveTableAr.png", (140, 40), "red", "LEAVE TABLE", "غادر الطاولة"),
+    ("ScoreSheet/playAgain.png", "ScoreSheet/playAgainAr.png", (96, 34), "gold", "PLAY AGAIN", "العب مجدداً"),
+    ("ScoreSheet/leaveTable.png", "ScoreSheet/leaveTableAr.png", (96, 34), "red", "LEAVE TABLE", "غادر الطاولة"),
 ]
 
 # Buttons in one language only: each names the language it switches to, in that language.
@@ -158,8 +158,8 @@ ICON_BUTTONS = [
     ("StoreScene/gestureOpen.png", (40, 40), icons.handshake, "gold"),
     ("sheeshaSelectionScreen/selectionScreenN.png", (38, 38), icons.chevron, "gold"),
     ("sheeshaSelectionScreen/selectionScreenP.png", (38, 38), lambda s, c: icons.chevron(s, c, True), "gold"),
-    ("sitDownBlue.png", (36, 36), icons.chair, "blue"),
-    ("sitDownRed.png", (36, 36), icons.chair, "red"),
+    ("sitDownBlue.png", (32, 32), icons.down_arrow, "blue"),
+    ("sitDownRed.png", (32, 32), icons.down_arrow, "red"),
 ]
 
 # Settings switches that name no words (the same picture serves both languages).
@@ -184,7 +184,7 @@ PANELS = [
     ("hintsBG/normalPopup.png", (300, 180), ui.light_panel),
     ("hintsBG/simpleTip.png", (220, 80), ui.light_panel),
     ("hintsBG/sideTip.png", (160, 100), ui.light_panel),
-    ("ScoreSheet/tabViewBG.png", (380, 240), ui.dark_panel()),
+    ("ScoreSheet/tabViewBG.png", (360, 250), ui.dark_panel()),
     ("ScoreSheet/tabBg.png", (330, 32), ui.bar("url(#teal-panel)")),
     ("ScoreSheet/title.png", (330, 24), ui.bar("url(#tone-gold)", rim=False)),
     ("ScoreSheet/title_bg.png", (330, 22), ui.row_background),
@@ -255,7 +255,7 @@ MARKS = [
     ("StoreScene/crystal.png", (20, 20), ui.plain_icon(icons.crystal)),
     ("PlusSign.png", (16, 16), ui.plain_icon(icons.plus, "#7dff9a")),
     ("ChatIcon.png", (30, 30), ui.plain_icon(icons.chat, "#f3cf7a")),
-    ("SuddenDeathIcon.png", (26, 26), ui.plain_icon(lambda s, c: icons.bulb(s, "#ff6a4a", True))),
+    ("SuddenDeathIcon.png", (26, 26), ui.plain_icon(icons.hourglass, "#f6d98b")),
     ("RedIconCharacter.png", (20, 20), ui.dot("#c43c3c")),
     ("BlueIconCharacter.png", (20, 20), ui.dot("#2f6fc4")),
     ("CharacterSelectionScreen/point_arrow.png", (40, 30), ui.plain_icon(lambda s, c: icons.arrow(s, c, True), "#f3cf7a")),
@@ -276,7 +276,7 @@ MARKS = [
     ("Bet1.png", (30, 22), ui.bubble("left")),
     ("Bet2.png", (30, 22), ui.bubble("right")),
     ("BrustCardBack.png", (40, 56), lambda w, h, *_: cards.back(w, h)),
-    ("score.png", (150, 34), ui.name_plate("night")),
+    ("score.png", (124, 30), ui.score_badge),
     ("Lock.png", (30, 36), ui.plain_icon(icons.lock)),
 ]
 SUIT_NAMES = {"H": "Heart", "D": "Diamond", "S": "Spades", "C": "Club"}
@@ -293,7 +293,7 @@ GESTURE_FILES = [
     ("GoodPlay/hand.png", (64, 64), gestures.thumbs_up),
 ]
 GESTURE_WORDS = [("HighFive/text.png", (160, 40), "HIGH FIVE!"), ("GoodPlay/text.png", (160, 40), "GOOD PLAY!")]
-WINNINGS = ("ScoreSheet/winningsContents.png", (330, 170))
+WINNINGS = ("ScoreSheet/winningsContents.png", (330, 130))
 HISTORY = ("HistoryBottomArea.png", (450, 72), "LAST TRICK", "آخر أكلة")
 SUIT_BACK = ("PickSuitBack.png", (210, 120), "NAME THE DOVRIN", "اختر الدوفرين")
 PLACE_BET = ("PlaceYourBet.png", (86, 44), "PLACE\nYOUR BID", "ضع\nمزايدتك")
@@ -479,7 +479,7 @@ def robot_item(level):
     figure = people.robot(level, True)
 
     def draw(w, h, words=None, lang="en"):
-        return f'<svg width="{w}" height="{h}" viewBox="10 0 100 110">{figure(120, 140)}</svg>'
+        return f'<svg width="{w}" height="{h}" viewBox="16 6 84 84">{figure(120, 140)}</svg>'
 
     return draw
 
@@ -496,7 +496,7 @@ def series():
         yield Picture(f"Timer/image_{frame}.png", (32, 32), motion.spinner(frame), family="Motion")
     for frame in range(1, motion.STAR_FRAMES + 1):
         yield Picture(f"starAnim/{frame}.png", (30, 30), motion.star(frame), family="Motion")
-    glow = [Frame(f"GlowAnimation{frame:04d}.png", (130, 50), motion.glow(frame)) for frame in range(1, motion.GLOW_FRAMES + 1)]
+    glow = [Frame(f"GlowAnimation{frame:04d}.png", (118, 38), motion.glow(frame)) for frame in range(1, motion.GLOW_FRAMES + 1)]
     yield Sheet("GlowAnimation.plist", glow, family="Sheets")
     loading = [Frame(f"animation_{frame}.png", (55, 130), motion.loading(frame)) for frame in range(motion.LOADING_FRAMES)]
     yield Sheet("animation.plist", loading, family="Sheets")

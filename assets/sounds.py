@@ -8,9 +8,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "too
 from entries import Sound  # noqa: E402
 
 RATE = "44100"
-EFFECT_LEVEL = "-9"  # dBFS peak of every effect
-VOICE_LEVEL = "-6"
-MUSIC_LEVEL = "-14"
+# Loudness (RMS, dBFS) of each kind of sound; no peak goes above the ceiling.
+EFFECT_LEVEL = "-24"
+VOICE_LEVEL = "-21"
+MUSIC_LEVEL = "-30"
+CEILING = "-3"
 BIDS = range(7, 14)
 
 # Voices: espeak-ng voice, speed in words a minute, pitch, and the sox effects that colour it.
@@ -23,10 +25,10 @@ VOICES = {
 NUMBER_WORDS = {7: "Seven", 8: "Eight", 9: "Nine", 10: "Ten", 11: "Eleven", 12: "Twelve", 13: "Thirteen"}
 
 
-def mp3(level, quality="5"):
-    """The last two steps of every recipe: level the wave, then encode it."""
+def mp3(loudness, quality="5"):
+    """The last two steps of every recipe: level the wave (a step of the renderer), then encode it."""
     return [
-        ["sox", "raw.wav", "-r", RATE, "-c", "1", "level.wav", "norm", level],
+        ["level", "raw.wav", "level.wav", loudness, CEILING],
         ["lame", "--quiet", "-V", quality, "level.wav", "out"],
     ]
 

@@ -17,8 +17,8 @@ def palm(open_fingers=True):
     )
     return (
         fingers
-        + f'<path d="M14,28C14,24 46,24 50,30L48,46C46,54 38,58 30,58C20,58 14,50 14,42Z" fill="{SKIN}" stroke="{LINE}" stroke-width="1.2"/>'
-        f'<rect x="2" y="26" width="8" height="22" rx="4" fill="{SKIN}" stroke="{LINE}" stroke-width="1.2" transform="rotate(-40 6 48)"/>'
+        + f'<rect x="9" y="27" width="9" height="22" rx="4.5" fill="{SKIN}" stroke="{LINE}" stroke-width="1.2" transform="rotate(-35 13.5 49)"/>'
+        f'<path d="M14,28C14,24 46,24 50,30L48,46C46,54 38,58 30,58C20,58 14,50 14,42Z" fill="{SKIN}" stroke="{LINE}" stroke-width="1.2"/>'
         f'<path d="M22,40Q30,44 40,38" stroke="{LINE}" stroke-width="0.8" fill="none"/>'
     )
 

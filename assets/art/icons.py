@@ -310,3 +310,16 @@ def stand(size, ink):
 
 def kick(size, ink):
     return _box(size, f'<circle cx="8" cy="5" r="2.6" fill="{ink}"/><path d="M8,8.5V14L4,21M8,14L13,17.5L19,15M4.5,11L11.5,10.5" fill="none" stroke="{ink}" stroke-width="2.4" stroke-linecap="round"/>')
+
+
+def down_arrow(size, ink):
+    return _box(size, f'<path d="M12,3V19M5.5,12.5L12,19.5L18.5,12.5" fill="none" stroke="{ink}" stroke-width="3.4" stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def hourglass(size, ink):
+    return _box(
+        size,
+        f'<path d="M6,2.5H18M6,21.5H18" stroke="{ink}" stroke-width="2.2" stroke-linecap="round"/>'
+        f'<path d="M7.5,3C7.5,9 11,10 11,12C11,14 7.5,15 7.5,21H16.5C16.5,15 13,14 13,12C13,10 16.5,9 16.5,3Z" fill="none" stroke="{ink}" stroke-width="1.8"/>'
+        f'<path d="M9.5,19.5C10,17 11.5,16 12,16C12.5,16 14,17 14.5,19.5Z M10,7H14C13.5,8.5 12.5,9.5 12,10C11.5,9.5 10.5,8.5 10,7Z" fill="#ffb347"/>',
+    )

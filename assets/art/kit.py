@@ -191,6 +191,11 @@ def panel(w, h, fill="url(#night-panel)", pattern="stars-gold", inset=0, edge="u
     if pattern:
         body += rounded(x + 3, y + 3, pw - 6, ph - 6, f"url(#{pattern})")
     body += rounded(x + 3, y + 3, pw - 6, ph - 6, "none", stroke=GOLD, width=0.6, extra='opacity="0.5"')
+    body += rounded(x + 4, y + 4, pw - 8, min(ph * 0.25, 40), "url(#gloss)", radius=RADIUS - 2, extra='opacity="0.25"')
+    if pw > 80 and ph > 60:
+        r = 4.5
+        for cx, cy in ((x + 11, y + 11), (x + pw - 11, y + 11), (x + 11, y + ph - 11), (x + pw - 11, y + ph - 11)):
+            body += star8(cx, cy, r, fill=GOLD, stroke=GOLD_DARK, width=0.5) + star8(cx, cy, r * 0.4, fill=NIGHT)
     return body
 
 

@@ -7,13 +7,14 @@ from kit import (CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT, RADIUS, TEAL, T
 
 
 def card_fan(cx, cy, scale=1.0):
+    """Four cards fanned from one corner, each showing its suit near the top, where the fan leaves it open."""
     out = ""
     for i, letter in enumerate("SHCD"):
-        angle = -33 + i * 22
+        angle = -36 + i * 24
         out += (
             f'<g transform="translate({cx},{cy}) rotate({angle}) scale({scale})">'
-            f'<rect x="-13" y="-46" width="26" height="38" rx="3.5" fill="#fffaf0" stroke="{GOLD_DARK}" stroke-width="1"/>'
-            f'<g transform="translate(-7,-36)">{icons.suit(letter, 14)}</g></g>'
+            f'<rect x="-14" y="-52" width="28" height="42" rx="3.5" fill="#fffaf0" stroke="{GOLD_DARK}" stroke-width="1"/>'
+            f'<g transform="translate(-12,-49)">{icons.suit(letter, 12)}</g></g>'
         )
     return out
 
@@ -41,18 +42,57 @@ def mark(cx, cy, size, lang="en"):
     )
 
 
+def night_view(w, h):
+    """What the arches open on: a night sky with a crescent over the domes and minarets of the old town."""
+    import random
+
+    rng = random.Random(5)
+    sky = "".join(
+        f'<circle cx="{rng.uniform(0, w):.1f}" cy="{rng.uniform(0, h * 0.6):.1f}" r="{rng.uniform(0.4, 1.2):.2f}" fill="#fff" opacity="{rng.uniform(0.4, 1):.2f}"/>'
+        for _ in range(90)
+    )
+    town = ""
+    for x, r in ((40, 26), (150, 34), (330, 30), (440, 24)):
+        town += f'<path d="M{x - r},{h * 0.78}A{r},{r * 1.1} 0 0 1 {x + r},{h * 0.78}Z" fill="#0a1322"/>'
+    for x, tall in ((95, 80), (210, 100), (270, 70), (395, 90)):
+        town += (f'<rect x="{x - 4}" y="{h * 0.78 - tall}" width="8" height="{tall}" fill="#0a1322"/>'
+                 f'<path d="M{x - 4},{h * 0.78 - tall}L{x},{h * 0.78 - tall - 12}L{x + 4},{h * 0.78 - tall}Z" fill="#0a1322"/>')
+    town += f'<rect y="{h * 0.78}" width="{w}" height="{h * 0.22}" fill="#0a1322"/>'
+    lights = "".join(
+        f'<rect x="{rng.uniform(0, w):.1f}" y="{rng.uniform(h * 0.7, h * 0.86):.1f}" width="1.6" height="2.2" fill="#ffd88a" opacity="0.8"/>'
+        for _ in range(40)
+    )
+    return (
+        f'<linearGradient id="night-sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#0a1430"/>'
+        f'<stop offset="1" stop-color="#2a3a6e"/></linearGradient><rect width="{w}" height="{h}" fill="url(#night-sky)"/>'
+        f'{sky}<circle cx="{w * 0.84}" cy="{h * 0.2}" r="14" fill="#fdf3d0"/><circle cx="{w * 0.84 + 6}" cy="{h * 0.2 - 3}" r="12" fill="#0a1430"/>'
+        f'{town}{lights}'
+    )
+
+
 def arches(w, h, top_colour=TEAL_DARK):
-    out = ""
+    """A wall of arches and hanging lanterns, opening on the night."""
     count = 5
     step = w / count
+    openings = "".join(
+        f'M{i * step + 8},{h}V{h * 0.45}Q{i * step + step / 2},{h * 0.05} {i * step + step - 8},{h * 0.45}V{h}Z'
+        for i in range(count)
+    )
+    wall = f'M0,0H{w}V{h}H0Z{openings}'
+    out = (
+        f'<clipPath id="arch-openings"><path d="{openings}"/></clipPath>'
+        f'<g clip-path="url(#arch-openings)">{night_view(w, h)}</g>'
+        f'<path d="{wall}" fill-rule="evenodd" fill="url(#splash-wall)"/>'
+        f'<path d="{wall}" fill-rule="evenodd" fill="url(#stars-gold)"/>'
+        f'<path d="{openings}" fill="none" stroke="{GOLD}" stroke-width="2"/>'
+    )
     for i in range(count):
-        x = i * step
+        x = i * step + step / 2
         out += (
-            f'<path d="M{x + 6},{h}V{h * 0.45}Q{x + step / 2},{h * 0.05} {x + step - 6},{h * 0.45}V{h}Z" '
-            f'fill="#0b1526" stroke="{GOLD_DARK}" stroke-width="2"/>'
-            f'<path d="M{x + step / 2},0V{h * 0.2}" stroke="#2a1a10" stroke-width="1"/>'
-            f'<circle cx="{x + step / 2}" cy="{h * 0.26}" r="16" fill="#ffcf6a" opacity="0.12"/>'
-            f'{star8(x + step / 2, h * 0.26, 5, fill="#ffd77a")}'
+            f'<path d="M{x},0V{h * 0.22}" stroke="#2a1a10" stroke-width="1"/>'
+            f'<circle cx="{x}" cy="{h * 0.27}" r="18" fill="#ffcf6a" opacity="0.16"/>'
+            f'<path d="M{x - 5},{h * 0.22}H{x + 5}L{x + 7},{h * 0.3}L{x},{h * 0.34}L{x - 7},{h * 0.3}Z" fill="#ffcf6a" stroke="{GOLD_DARK}" stroke-width="1"/>'
+            f'<path d="M{x - 7},{h * 0.3}H{x + 7}" stroke="{GOLD_DARK}" stroke-width="0.8"/>'
         )
     return out
 
@@ -62,11 +102,13 @@ def splash(w, h, words=None, lang="en"):
     return (
         '<linearGradient id="splash-wall" x1="0" y1="0" x2="0" y2="1">'
         f'<stop offset="0" stop-color="{TEAL}"/><stop offset="1" stop-color="{NIGHT}"/></linearGradient>'
-        f'<rect width="{w}" height="{h}" fill="url(#splash-wall)"/><rect width="{w}" height="{h}" fill="url(#stars-gold)"/>'
         f'{arches(w, h)}'
         f'<rect y="{h - 30}" width="{w}" height="30" fill="#3a2418"/><rect y="{h - 31}" width="{w}" height="2" fill="{GOLD}"/>'
-        f'<ellipse cx="{w / 2}" cy="{h * 0.48}" rx="{w * 0.32}" ry="{h * 0.4}" fill="url(#glow-gold)" opacity="0.45"/>'
-        f'{mark(w / 2, h * 0.43, 230)}'
+        f'<rect y="{h - 28}" width="{w}" height="28" fill="url(#stars-dark)"/>'
+        f'<ellipse cx="{w / 2}" cy="{h * 0.48}" rx="{w * 0.32}" ry="{h * 0.4}" fill="url(#glow-gold)" opacity="0.5"/>'
+        f'{mark(w / 2, h * 0.45, 230)}'
+        f'<text x="{w / 2}" y="{h * 0.45 + 98}" font-family="Noto Sans Arabic" font-weight="bold" font-size="15" '
+        f'fill="{CREAM}" text-anchor="middle" direction="rtl" filter="url(#text-shadow)">دوفرين</text>'
     )
 
 

@@ -57,22 +57,25 @@ def star(frame):
 
 
 def loading(frame):
-    """A seat being filled: a figure's outline with a band of light running down it."""
+    """A seat being filled: a figure under a beam of light, the light running up the beam."""
     t = frame / LOADING_FRAMES
 
     def draw(w, h, words=None, lang="en"):
-        band = -0.2 + 1.4 * t
+        scale = w / 24 * 0.9
+        top = h - 24 * scale - 2
+        band = 1.1 - 1.3 * t
         return (
-            f'<linearGradient id="sweep-{frame}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="{max(0, band - 0.2):.3f}" stop-color="#8ab0c8" stop-opacity="0.35"/>'
-            f'<stop offset="{min(1, max(0, band)):.3f}" stop-color="#fff" stop-opacity="0.9"/>'
-            f'<stop offset="{min(1, band + 0.2):.3f}" stop-color="#8ab0c8" stop-opacity="0.35"/></linearGradient>'
-            f'<g transform="translate({w * 0.02},{h * 0.2})">'
-            f'<g transform="scale({w / 24 * 0.96:.4f},{h * 0.8 / 24:.4f})">'
-            f'<circle cx="12" cy="6" r="5" fill="url(#sweep-{frame})"/>'
-            f'<path d="M2,24C2,15 6,12 12,12C18,12 22,15 22,24Z" fill="url(#sweep-{frame})"/></g></g>'
+            f'<linearGradient id="beam-{frame}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{GOLD_LIGHT}" stop-opacity="0"/>'
+            f'<stop offset="{min(1, max(0, band)):.3f}" stop-color="{GOLD_LIGHT}" stop-opacity="0.55"/>'
+            f'<stop offset="1" stop-color="{GOLD_LIGHT}" stop-opacity="0.1"/></linearGradient>'
+            f'<path d="M{w * 0.3},0H{w * 0.7}L{w * 0.95},{top + 12 * scale}H{w * 0.05}Z" fill="url(#beam-{frame})"/>'
+            f'<g transform="translate({w * 0.05:.2f},{top:.2f}) scale({scale:.4f})">'
+            f'<circle cx="12" cy="6" r="5" fill="#8ab0c8" opacity="{0.45 + 0.35 * math.sin(math.pi * t):.2f}"/>'
+            f'<path d="M2,24C2,15 6,12 12,12C18,12 22,15 22,24Z" fill="#8ab0c8" opacity="{0.45 + 0.35 * math.sin(math.pi * t):.2f}"/></g>'
             + "".join(
-                f'<circle cx="{w * (0.3 + 0.2 * i)}" cy="{h * 0.1}" r="2.2" fill="{GOLD_LIGHT}" opacity="{0.3 + 0.7 * (((frame // 4) % 3) == i):.1f}"/>'
+                f'<circle cx="{w * (0.3 + 0.2 * i):.2f}" cy="{top - 8:.2f}" r="2.4" fill="{GOLD_LIGHT}" '
+                f'opacity="{1.0 if (frame // 4) % 3 == i else 0.3}"/>'
                 for i in range(3)
             )
         )
@@ -87,7 +90,7 @@ def round_winner(toward, frame):
     def draw(w, h, words=None, lang="en"):
         cx, cy = w / 2, h / 2
         rays = "".join(
-            f'<path d="M{cx},{cy}L{cx + 60 * math.cos(math.radians(a + lean - 90)):.1f},{cy + 60 * math.sin(math.radians(a + lean - 90)):.1f}" '
+            f'<path d="M{cx},{cy}L{cx + 30 * math.cos(math.radians(a + lean - 90)):.1f},{cy + 30 * math.sin(math.radians(a + lean - 90)):.1f}" '
             f'stroke="{GOLD_LIGHT}" stroke-width="{3 if frame == 2 else 2}" opacity="0.55" stroke-linecap="round"/>'
             for a in range(-60, 61, 20)
         )

@@ -37,8 +37,9 @@ def words_picture(colour=GOLD_LIGHT, ornament=True):
 
     def draw(w, h, words, lang):
         body = ""
-        margin = h * 0.9 if ornament else 2
-        if ornament:
+        ornate = ornament and w > 4 * h
+        margin = h * 0.9 if ornate else 2
+        if ornate:
             r = h * 0.28
             body += star8(r + 2, h / 2, r, fill=GOLD) + star8(w - r - 2, h / 2, r, fill=GOLD)
         return body + caption(words or "", w / 2, h / 2, w - 2 * margin, h * 0.9, lang, colour)
@@ -307,3 +308,18 @@ def notification_badge(w, h, words=None, lang="en"):
 
 def teal_tile(w, h, words=None, lang="en"):
     return rounded(1.5, 1.5, w - 3, h - 3, "url(#teal-panel)", stroke="url(#gold-edge)", width=1.2) + rounded(3, 3, w - 6, h - 6, "url(#stars-gold)", radius=4)
+
+
+def score_badge(w, h, words=None, lang="en"):
+    """The score board: the target in the middle, blue on the left and red on the right, since the table
+    shows the picture mirrored (red on the left, beside the red total)."""
+    end = w * 0.32
+    return (
+        f'<clipPath id="score-pill"><rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="{RADIUS}"/></clipPath>'
+        f'<g clip-path="url(#score-pill)" filter="url(#shadow)"><rect width="{w}" height="{h}" fill="url(#tone-night)"/>'
+        f'<rect width="{end}" height="{h}" fill="url(#tone-blue)"/><rect x="{w - end}" width="{end}" height="{h}" fill="url(#tone-red)"/>'
+        f'<rect x="{end}" width="{w - 2 * end}" height="{h}" fill="url(#stars-gold)"/></g>'
+        + rounded(1.5, 1.5, w - 3, h - 3, "none", stroke="url(#gold-edge)", width=OUTLINE)
+        + rounded(3, 2.5, w - 6, h * 0.42, "url(#gloss)", radius=RADIUS - 2)
+        + star8(end, h / 2, 4, fill=GOLD) + star8(w - end, h / 2, 4, fill=GOLD)
+    )

@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "art"))
 import manifest  # noqa: E402
 
 # Bump to make every file again after a change in how files are made (not in what they show).
-RECIPE_VERSION = "1"
+RECIPE_VERSION = "2"
 ROOT_FOLDERS = ("Sounds/", "gestureAnimations/", "fonts/")
 STATE_FILE = ".recipes.json"
 JPEG_QUALITY = "90"
@@ -65,10 +65,25 @@ def make_picture(svg, target):
     write(target, data)
 
 
+def level(source, target, loudness, ceiling, cwd):
+    """Sets a wave's loudness (its RMS level in dBFS), keeping its peak at or below the ceiling."""
+    stats = subprocess.run(["sox", source, "-n", "stats"], capture_output=True, cwd=cwd).stderr.decode()
+    values = {}
+    for line in stats.splitlines():
+        for key in ("Pk lev dB", "RMS lev dB"):
+            if line.startswith(key):
+                values[key] = float(line.split()[-1])
+    gain = min(float(loudness) - values["RMS lev dB"], float(ceiling) - values["Pk lev dB"])
+    run(["sox", source, target, "gain", f"{gain:.2f}"], cwd=cwd)
+
+
 def make_sound(commands, target):
     with tempfile.TemporaryDirectory(prefix="sound-") as scratch:
         for command in commands:
-            run(command, cwd=scratch)
+            if command[0] == "level":
+                level(*command[1:], cwd=scratch)
+            else:
+                run(command, cwd=scratch)
         shutil.move(os.path.join(scratch, "out"), target + ".new")
     os.replace(target + ".new", target)
 
