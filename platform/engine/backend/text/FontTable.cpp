@@ -15,6 +15,7 @@ struct Entry {
 constexpr float kNarrowLatinScale = 0.65f;
 constexpr Entry kFonts[] = {
     {"SecretOrigins Condensed BB", "Yanone Kaffeesatz", kNarrowLatinScale},
+    {"SecretOriginsCondensedBB", "Yanone Kaffeesatz", kNarrowLatinScale},  // the edit boxes' spelling
 };
 constexpr Entry kDefaultFace = {"", "Noto Sans", 1.0f};
 // Latin letters and digits inside an Arabic text fall back to the default face.

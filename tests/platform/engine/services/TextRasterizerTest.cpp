@@ -68,6 +68,7 @@ TEST(FontTable, MapsAskedNamesToInstalledFaces) {
   } cases[] = {
       {kAppFont, "Play", "Yanone Kaffeesatz", 0.65f},
       {"SecretOrigins Condensed BB", "Play", "Yanone Kaffeesatz", 0.65f},
+      {"SecretOriginsCondensedBB", "Play", "Yanone Kaffeesatz", 0.65f},
       {"Helvetica", "Play", "Noto Sans", 1.0f},
       {"", "Play", "Noto Sans", 1.0f},
       {kAppFont, "\u0627\u0644\u0639\u0628", "Noto Sans Arabic, Noto Sans", 1.0f},
