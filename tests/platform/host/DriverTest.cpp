@@ -113,6 +113,18 @@ TEST_F(DriverTest, DragsThroughTheTouchDispatcher) {
   EXPECT_NEAR(board->lastEnd.y, 60, 0.5);
 }
 
+TEST_F(DriverTest, AfterAResizeTheDesignSpaceStillFillsTheFrame) {
+  engine::Ref<Board> board = showBoard();
+  engine::InputEvent resized;
+  resized.type = engine::InputEvent::Type::Resized;
+  resized.point = {1500, 700};
+  app_->host().handle(resized);
+  EXPECT_EQ(engine::Director::getInstance().getFrameSize(), (engine::Size{1500, 700}));
+  app_->tap(kCaption);
+  ASSERT_EQ(board->tapped.size(), 1u);
+  EXPECT_EQ(board->tapped[0], app_->findText(kCaption));
+}
+
 TEST_F(DriverTest, EscapeIsTheBackKey) {
   engine::Ref<Board> board = showBoard();
   app_->pressBack();
