@@ -58,6 +58,7 @@ constexpr HostOption kHostOptions[] = {
 
 constexpr std::string_view kFrames = "--frames";
 constexpr std::string_view kHelp = "--help";
+constexpr std::string_view kLanguage = "--language";
 
 const PropertyOption* findProperty(std::string_view option) {
   for (const PropertyOption& each : kProperties) {
@@ -79,19 +80,19 @@ bool parseFrames(const std::string& text, long& frames) {
   return !text.empty() && *end == '\0' && frames > 0;
 }
 
+bool isLanguage(std::string_view value) { return value == "en" || value == "ar"; }
+
 /// Takes one option and its value; false, with the reason, on a mistake.
 bool takeOption(std::string_view option, const std::string& value, HostOptions& options, std::string& error) {
   if (const PropertyOption* property = findProperty(option)) {
     options.properties[std::string(property->property)] = value;
   } else if (const HostOption* own = findHostOption(option)) {
     options.*(own->text) = value;
+    if (option == kLanguage && !isLanguage(value)) error = "--language is en or ar";
   } else if (option == kFrames) {
     if (!parseFrames(value, options.frames)) error = fmt::format("{} wants a positive whole number", option);
   } else {
     error = fmt::format("unknown option {}", option);
-  }
-  if (error.empty() && option == "--language" && value != "en" && value != "ar") {
-    error = "--language is en or ar";
   }
   return error.empty();
 }
@@ -100,34 +101,40 @@ bool takesValue(std::string_view option) {
   return findProperty(option) || findHostOption(option) || option == kFrames;
 }
 
+/// The option at `arguments[i]` and its value, after "=" or in the next argument (then `i` moves on to it).
+bool nextOption(const std::vector<std::string>& arguments, std::size_t& i, std::string& option,
+                std::string& value, std::string& error) {
+  option = arguments[i];
+  if (const std::size_t equals = option.find('='); option.starts_with("--") && equals != std::string::npos) {
+    value = option.substr(equals + 1);
+    option.resize(equals);
+  } else if (takesValue(option)) {
+    if (i + 1 == arguments.size()) {
+      error = fmt::format("{} wants a value", option);
+      return false;
+    }
+    value = arguments[++i];
+  }
+  return true;
+}
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, const std::string& programDir) {
+  using Outcome = ParsedCommandLine::Outcome;
   ParsedCommandLine parsed;
   parsed.options.dataDir = defaultDataDir();
   parsed.options.programDir = programDir;
   parsed.options.assetsDir = programDir;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string option = arguments[i];
-    std::string value;
-    if (const std::size_t equals = option.find('=');
-        option.starts_with("--") && equals != std::string::npos) {
-      value = option.substr(equals + 1);
-      option.resize(equals);
-    } else if (takesValue(option)) {
-      if (i + 1 == arguments.size()) {
-        parsed.outcome = ParsedCommandLine::Outcome::Error;
-        parsed.error = fmt::format("{} wants a value", option);
-        return parsed;
-      }
-      value = arguments[++i];
-    }
-    if (option == kHelp) {
-      parsed.outcome = ParsedCommandLine::Outcome::Help;
+    std::string option, value;
+    if (!nextOption(arguments, i, option, value, parsed.error) ||
+        (option != kHelp && !takeOption(option, value, parsed.options, parsed.error))) {
+      parsed.outcome = Outcome::Error;
       return parsed;
     }
-    if (!takeOption(option, value, parsed.options, parsed.error)) {
-      parsed.outcome = ParsedCommandLine::Outcome::Error;
+    if (option == kHelp) {
+      parsed.outcome = Outcome::Help;
       return parsed;
     }
   }
