@@ -124,7 +124,13 @@ TEST(Startup, ALostContextCreatesNoSecondApplication) {
   EXPECT_EQ(engine::Application::getInstance(), application);
   EXPECT_EQ(engine::Director::getInstance().getSceneCount(), scenes);
   EXPECT_EQ(restored, 1);
-  EXPECT_TRUE(app.shows(KRMBareStageView::kTitle));
+  // The pictures come back on the new context: the seat's disc is drawn in its side's colour.
+  const engine::Image frame = app.draw();
+  const engine::Vec2 seat =
+      engine::Director::getInstance().convertToFrame(KRMBareStageView::kSeatPlaces[0] + engine::Vec2{-14, 0});
+  const engine::Color3B red = KRMBareStageView::kRedSide;
+  EXPECT_EQ(frame.pixel(static_cast<int>(seat.x), static_cast<int>(seat.y)),
+            std::uint32_t{red.r} << 24 | std::uint32_t{red.g} << 16 | std::uint32_t{red.b} << 8 | 0xff);
   engine::NotificationCenter::getInstance().removeAllObservers(observer.get());
 }
 
