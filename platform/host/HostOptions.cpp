@@ -48,7 +48,8 @@ struct HostOption {
 };
 
 constexpr HostOption kHostOptions[] = {
-    {"--data", "DIR", "where the game keeps its files (~/.local/share/dovrin)", &HostOptions::dataDir},
+    {"--data", "DIR", "where the game keeps its files ($XDG_DATA_HOME/dovrin, ~/.local/share/dovrin)",
+     &HostOptions::dataDir},
     {"--assets", "DIR", "where pictures, sounds and fonts are read (the program's folder)",
      &HostOptions::assetsDir},
     {"--language", "en|ar", "the language at start (the locale's)", &HostOptions::language},
