@@ -22,7 +22,7 @@ import places  # noqa: E402
 import sheesha  # noqa: E402
 import sounds  # noqa: E402
 import ui  # noqa: E402
-from entries import Frame, Picture, Sheet  # noqa: E402
+from entries import Copy, Frame, Picture, Sheet  # noqa: E402
 
 # Buttons that carry their whole wording: path, size, tone, English, Arabic.
 CAPTION_BUTTONS = [
@@ -515,9 +515,25 @@ def card_face(code):
     return lambda w, h, *_: cards.face(w, h, code)
 
 
+# The open faces that the engine's font table stands in for the game's fonts, with their licences.
+FONT_FILES = [
+    ("/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Regular.otf", "YanoneKaffeesatz-Regular.otf"),
+    ("/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Bold.otf", "YanoneKaffeesatz-Bold.otf"),
+    ("/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf", "NotoSansArabic-Regular.ttf"),
+    ("/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", "NotoSansArabic-Bold.ttf"),
+    ("/usr/share/doc/fonts-yanone-kaffeesatz/copyright", "YanoneKaffeesatz-copyright.txt"),
+    ("/usr/share/doc/fonts-noto-core/copyright", "NotoSansArabic-copyright.txt"),
+]
+
+
+def fonts():
+    for source, name in FONT_FILES:
+        yield Copy(f"fonts/{name}", source)
+
+
 def entries():
     families = [buttons, words, table_pictures, panels, menus, characters, locations, store_and_sheeshas,
-                gesture_pictures, series, sounds.entries]
+                gesture_pictures, series, sounds.entries, fonts]
     for family in families:
         for entry in family():
             if entry is not None:

@@ -230,6 +230,6 @@ def avatar(w, h, *_):
     p = ROBOTS[404]
     return (
         f'<circle cx="{w / 2}" cy="{h / 2}" r="{min(w, h) / 2 - 1}" fill="{TEAL}" stroke="{GOLD}" stroke-width="1.5"/>'
-        f'<g transform="translate({w / 2:.2f},{h * 0.56:.2f}) scale({w / 62:.4f}) translate(-58,-46)">'
+        f'<g transform="translate({w / 2:.2f},{h * 0.6:.2f}) scale({w / 66:.4f}) translate(-58,-46)">'
         f'{robot_head(404, p, True)}</g>'
     )

@@ -209,6 +209,8 @@ def sheesha_lounge(p):
     for x in (0, 160, 320):
         out += f'<path d="M{x + 20},320V120C{x + 20},60 {x + 140},60 {x + 140},120V320Z" fill="#3a0c12" stroke="#d9a441" stroke-width="2"/>'
         out += f'<path d="M{x + 30},320V124C{x + 30},76 {x + 130},76 {x + 130},124V320Z" fill="#1a0508"/>'
+        out += f'<path d="M{x + 30},320V124C{x + 30},76 {x + 130},76 {x + 130},124V320Z" fill="url(#stars-gold)" opacity="0.8"/>'
+        out += f'<ellipse cx="{x + 80}" cy="150" rx="40" ry="60" fill="#ff9a4a" opacity="0.12"/>'
     for x in (80, 240, 400):
         out += f'<path d="M{x},0V40" stroke="#d9a441" stroke-width="1"/><path d="M{x - 10},40H{x + 10}L{x + 6},58H{x - 6}Z" fill="#d9a441"/>'
         out += f'<circle cx="{x}" cy="52" r="24" fill="#ffc45a" opacity="0.15"/>{star8(x, 66, 5, fill="#ffc45a")}'
@@ -335,7 +337,10 @@ def yacht(p):
     out += skyline(162, 190, "#0a142a", "#ffe0a0", low=6, high=22, widths=(6, 14))
     out += '<path d="M0,240H480V320H0Z" fill="#a0714a"/>' + "".join(f'<path d="M0,{248 + i * 12}H480" stroke="#7a5030" stroke-width="1"/>' for i in range(7))
     out += '<path d="M0,214H480M0,228H480" stroke="#fff" stroke-width="2.5"/>' + "".join(f'<path d="M{i * 40},210V240" stroke="#fff" stroke-width="2.5"/>' for i in range(13))
-    return out + '<path d="M60,214V90M60,92L20,200H60Z" fill="#f4f0e8" stroke="#d0c8b8" stroke-width="1"/>'
+    out += '<path d="M60,214V90M60,92L20,200H60Z" fill="#f4f0e8" stroke="#d0c8b8" stroke-width="1"/>'
+    out += '<circle cx="400" cy="222" r="13" fill="none" stroke="#e8553a" stroke-width="6"/><circle cx="400" cy="222" r="13" fill="none" stroke="#fff" stroke-width="6" stroke-dasharray="6 7.6"/>'
+    out += "".join(f'<circle cx="{x}" cy="206" r="10" fill="#ffe0a0" opacity="0.18"/><circle cx="{x}" cy="206" r="2.5" fill="#ffe0a0"/>' for x in (120, 240, 330, 460))
+    return out + '<path d="M300,196h40l-6,5h-28Z" fill="#0a142a"/><circle cx="312" cy="194" r="1.2" fill="#ffe0a0"/><circle cx="326" cy="194" r="1.2" fill="#ffe0a0"/>'
 
 
 def mafia(p):
@@ -346,6 +351,12 @@ def mafia(p):
     out += '<rect x="40" y="60" width="70" height="90" fill="#4a3a2a" stroke="#b08a3a" stroke-width="3"/><rect x="52" y="72" width="46" height="66" fill="#2a231b"/>'
     out += '<rect x="370" y="60" width="70" height="90" fill="#4a3a2a" stroke="#b08a3a" stroke-width="3"/><rect x="382" y="72" width="46" height="66" fill="#1f4a2a"/>'
     out += "".join(f'<path d="M{300 + i * 30},{200 - i * 8}q-20,-30 0,-60q20,-30 0,-60" stroke="#c8c0b0" stroke-width="6" fill="none" opacity="0.06"/>' for i in range(4))
+    out += '<rect x="130" y="150" width="70" height="5" fill="#5a3a22"/><rect x="290" y="150" width="70" height="5" fill="#5a3a22"/>'
+    out += "".join(f'<rect x="{x}" y="{150 - h}" width="8" height="{h}" rx="2" fill="{c}" opacity="0.85"/><rect x="{x + 2.5}" y="{146 - h}" width="3" height="6" fill="{c}"/>'
+                   for x, h, c in ((136, 22, "#2a5a2a"), (150, 28, "#6a2a1a"), (166, 18, "#b08a3a"), (182, 24, "#2a3a5a"),
+                                   (296, 26, "#6a2a1a"), (312, 20, "#2a5a2a"), (328, 30, "#3a2a1a"), (344, 22, "#b08a3a")))
+    out += '<circle cx="240" cy="30" r="0" fill="none"/><circle cx="420" cy="190" r="16" fill="#e8dcc0" stroke="#b08a3a" stroke-width="3"/><path d="M420,190V180M420,190L428,194" stroke="#1a140e" stroke-width="2"/>'
+    out += '<path d="M60,190h40M66,190c0,-14 28,-14 28,0" fill="#1a1410" stroke="#1a1410" stroke-width="3"/><path d="M62,186h36" stroke="#7a1f2e" stroke-width="2"/>'
     return out + '<rect y="240" width="480" height="80" fill="#1a140e"/>'
 
 
@@ -366,6 +377,12 @@ def castle(p):
         out += f'<rect x="{x}" y="90" width="30" height="110" fill="#323c5c"/>' + "".join(f'<rect x="{x + i * 8}" y="82" width="5" height="8" fill="#323c5c"/>' for i in range(4))
     out += "".join(f'<rect x="{150 + i * 12}" y="113" width="7" height="8" fill="#2a3350"/>' for i in range(15))
     out += "".join(f'<rect x="{x}" y="{y}" width="4" height="8" rx="2" fill="#ffcf7a"/>' for x, y in ((232, 110), (152, 130), (330, 120), (270, 150), (190, 160)))
+    for x in (155, 235, 335):
+        out += f'<path d="M{x},82V60" stroke="#8a909a" stroke-width="1.2"/><path d="M{x},60L{x + 14},64L{x},68Z" fill="#a3262c"/>'
+    for x, y in ((180, 190), (300, 190)):
+        out += f'<circle cx="{x}" cy="{y}" r="12" fill="#ffb347" opacity="0.2"/><path d="M{x - 2},{y}L{x},{y - 8}L{x + 2},{y}Z" fill="#ffcf6a"/>'
+    out += '<path d="M228,200C226,240 190,270 170,320H210C220,280 240,240 246,200Z" fill="#2a3046"/>'
+    out += "".join(f'<path d="M{x},{y}C{x - 7},{y - 20} {x - 4},{y - 44} {x},{y - 56}C{x + 4},{y - 44} {x + 7},{y - 20} {x},{y}Z" fill="#0c1a16"/>' for x, y in ((60, 262), (80, 256), (400, 250), (420, 258)))
     return out + '<path d="M0,290Q240,250 480,280V320H0Z" fill="#0f1424"/>'
 
 

@@ -110,6 +110,18 @@ class Sheet:
         )
 
 
+class Copy:
+    """An installed file shipped as it is (the open faces that the font table maps the game's fonts to)."""
+
+    def __init__(self, path, source, family="Fonts"):
+        self.path, self.source, self.family = path, source, family
+
+    def jobs(self):
+        info = os.stat(self.source) if os.path.exists(self.source) else None
+        stamp = f"{self.source}:{info.st_size}:{int(info.st_mtime)}" if info else self.source
+        yield Job(self.path, "copy", stamp, self.family)
+
+
 class Sound:
     """A sound made by a list of commands (argument lists) run in a scratch folder; the last one writes
     "out", which becomes the file."""

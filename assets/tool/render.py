@@ -100,6 +100,9 @@ def make(job, target):
         make_picture(job.recipe, target)
     elif job.kind == "text":
         write(target, job.recipe.encode())
+    elif job.kind == "copy":
+        shutil.copyfile(job.recipe.split(":")[0], target + ".new")
+        os.replace(target + ".new", target)
     else:
         make_sound(job.recipe, target)
 
