@@ -9,6 +9,8 @@ namespace dovrin::host {
 namespace {
 
 constexpr char kAppFolder[] = "dovrin";
+/// Where the build renders the pictures, sounds and fonts, beside the program.
+constexpr char kAssetsFolder[] = "assets";
 
 /// An option that becomes a Java system property.
 struct PropertyOption {
@@ -50,7 +52,7 @@ struct HostOption {
 constexpr HostOption kHostOptions[] = {
     {"--data", "DIR", "where the game keeps its files ($XDG_DATA_HOME/dovrin, ~/.local/share/dovrin)",
      &HostOptions::dataDir},
-    {"--assets", "DIR", "where pictures, sounds and fonts are read (the program's folder)",
+    {"--assets", "DIR", "where pictures, sounds and fonts are read (assets beside the program)",
      &HostOptions::assetsDir},
     {"--language", "en|ar", "the language at start (the locale's)", &HostOptions::language},
     {"--screenshot", "FILE", "save the last frame drawn as a PNG picture on the way out",
@@ -126,7 +128,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments, co
   ParsedCommandLine parsed;
   parsed.options.dataDir = defaultDataDir();
   parsed.options.programDir = programDir;
-  parsed.options.assetsDir = programDir;
+  parsed.options.assetsDir = programDir + "/" + kAssetsFolder;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string option, value;
     if (!nextOption(arguments, i, option, value, parsed.error) ||

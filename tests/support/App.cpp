@@ -118,7 +118,7 @@ App::App(Options options) {
   host::HostOptions hostOptions;
   hostOptions.programDir = DOVRIN_TEST_PROGRAMS;
   hostOptions.dataDir = dataDir();
-  hostOptions.assetsDir = options.assetsDir.empty() ? DOVRIN_TEST_PROGRAMS : options.assetsDir;
+  hostOptions.assetsDir = options.assetsDir.empty() ? DOVRIN_TEST_ASSETS : options.assetsDir;
   hostOptions.language = options.language.empty() ? "en" : options.language;
   hostOptions.properties = options.settings;
   settings_ = options.settings;

@@ -29,7 +29,7 @@ class App {
     std::string language;
     /// Java system properties: the settings of the Java side and of the game.
     std::map<std::string, std::string> settings;
-    /// Where pictures, sounds and fonts are read; the build folder's rendered assets when empty.
+    /// Where pictures, sounds and fonts are read; the build's rendered assets when empty.
     std::string assetsDir;
   };
 

@@ -160,7 +160,7 @@ TEST(CommandLine, OptionsTakeTheirValueAfterABlankOrAnEqualsSign) {
   }
   const HostOptions options = parseCommandLine(cases[0].arguments, "/opt/dovrin").options;
   EXPECT_EQ(options.dataDir, "/tmp/d");
-  EXPECT_EQ(options.assetsDir, "/opt/dovrin");
+  EXPECT_EQ(options.assetsDir, "/opt/dovrin/assets");
   EXPECT_EQ(options.properties,
             (std::map<std::string, std::string>{{"dovrin.dpi", "240"}, {"dovrin.network", "off"}}));
 }
