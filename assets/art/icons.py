@@ -323,3 +323,23 @@ def hourglass(size, ink):
         f'<path d="M7.5,3C7.5,9 11,10 11,12C11,14 7.5,15 7.5,21H16.5C16.5,15 13,14 13,12C13,10 16.5,9 16.5,3Z" fill="none" stroke="{ink}" stroke-width="1.8"/>'
         f'<path d="M9.5,19.5C10,17 11.5,16 12,16C12.5,16 14,17 14.5,19.5Z M10,7H14C13.5,8.5 12.5,9.5 12,10C11.5,9.5 10.5,8.5 10,7Z" fill="#ffb347"/>',
     )
+
+
+def hookah(size, ink):
+    """A sheesha's outline: bowl, stem with a tray, round base and the hose."""
+    return _box(
+        size,
+        f'<path d="M9,2H15L13.5,5H10.5Z" fill="{ink}"/><rect x="11.2" y="5" width="1.6" height="9" fill="{ink}"/>'
+        f'<ellipse cx="12" cy="8" rx="4" ry="1.1" fill="{ink}"/>'
+        f'<path d="M11,14C6,15 5,18 5.5,20C6.5,22.5 17.5,22.5 18.5,20C19,18 18,15 13,14Z" fill="{ink}"/>'
+        f'<path d="M12.8,11C17,10 20,12 20,16" fill="none" stroke="{ink}" stroke-width="1.4" stroke-linecap="round"/>',
+    )
+
+
+def hand(size, ink):
+    return _box(
+        size,
+        f'<path d="M7,13V6.5A1.5,1.5 0 0 1 10,6.5V11M10,11V4.5A1.5,1.5 0 0 1 13,4.5V11M13,11V5.5A1.5,1.5 0 0 1 16,5.5V12'
+        f'M16,12V8.5A1.5,1.5 0 0 1 19,8.5V15C19,19 16.5,22 12.5,22C9.5,22 7.8,20.5 6.5,18.5L3.8,14A1.5,1.5 0 0 1 6.3,12.4L7,13.5" '
+        f'fill="{ink}" stroke="{ink}" stroke-width="1.2" stroke-linejoin="round"/>',
+    )

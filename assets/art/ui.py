@@ -323,3 +323,15 @@ def score_badge(w, h, words=None, lang="en"):
         + rounded(3, 2.5, w - 6, h * 0.42, "url(#gloss)", radius=RADIUS - 2)
         + star8(end, h / 2, 4, fill=GOLD) + star8(w - end, h / 2, 4, fill=GOLD)
     )
+
+
+def marker(w, h, words=None, lang="en"):
+    """The bidding ladder's draggable marker: gold, with a notch towards the bids and grip arrows."""
+    return (
+        f'<path d="M{RADIUS + 8},1.5H{w - 1.5 - RADIUS}A{RADIUS},{RADIUS} 0 0 1 {w - 1.5},{1.5 + RADIUS}V{h - 1.5 - RADIUS}'
+        f'A{RADIUS},{RADIUS} 0 0 1 {w - 1.5 - RADIUS},{h - 1.5}H{RADIUS + 8}L1.5,{h / 2}Z" fill="url(#tone-gold)" '
+        f'stroke="{CREAM}" stroke-width="1.2" filter="url(#shadow)"/>'
+        + rounded(10, 3, w - 14, h * 0.4, "url(#gloss)", radius=RADIUS - 2)
+        + f'<path d="M{w - 11},{h * 0.36}L{w - 7},{h * 0.24}L{w - 3},{h * 0.36}M{w - 11},{h * 0.64}L{w - 7},{h * 0.76}L{w - 3},{h * 0.64}" '
+        f'fill="none" stroke="{INK}" stroke-width="1.4" stroke-linecap="round" stroke-linejoin="round"/>'
+    )

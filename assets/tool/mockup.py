@@ -119,7 +119,12 @@ def table(canvas, location=4):
     canvas.picture("DiamondIndicator.png", 465, 15)
 
 
-def menu(canvas):
+def arabic(name, lang):
+    stem, _, extension = name.rpartition(".")
+    return f"{stem}_ar.{extension}" if lang == "ar" else name
+
+
+def menu(canvas, lang="en"):
     canvas.picture("bg_pattern.jpg", 240, 160)
     canvas.picture("Misc/GradientBg.png", 240, 165)
     _, bar_h = canvas.picture("Misc/InfoBar.png", 240, 320 - 40)
@@ -139,11 +144,12 @@ def menu(canvas):
                        ("SelectModeScreen/playLocal.png", 480 - 0.6 * tile_w - 95, 0.98 * tile_h),
                        ("SelectModeScreen/playOffline.png", 0.6 * tile_w - 20, 0.98 * tile_h),
                        ("SelectModeScreen/shopButton.png", 480 - 0.6 * tile_w + 18, 1.01 * tile_h)):
-        canvas.picture(name, x, y)
-    canvas.text("2,350 users online playing in 512 games", 240, 213, 18)
+        canvas.picture(arabic(name, lang), x, y)
+    canvas.text("2,350 users online playing in 512 games" if lang == "en" else "2,350 مستخدم يلعبون في 512 لعبة", 240, 213,
+                18 if lang == "en" else 10, family="Yanone Kaffeesatz" if lang == "en" else "Noto Sans Arabic")
     canvas.picture("InfoButton.png", 25, 295)
     _, strip_h = canvas.picture("Misc/friendslist_bg_bottom.png", 240, 44)
-    aw, ah = canvas.picture("OnlineScreen/ad_Friends_button.png", 42, 43)
+    aw, ah = canvas.picture(arabic("OnlineScreen/ad_Friends_button.png", lang), 42, 43)
     x = 85
     for name, online in (("Lina", True), ("Omar", False), ("Rami", True)):
         w, h = canvas.picture("OnlineScreen/button_dark.png", x, 0, anchor=(0, 0))
@@ -159,7 +165,7 @@ def menu(canvas):
 
 def write_mockups(out, folder, output_path):
     os.makedirs(folder, exist_ok=True)
-    for name, build in (("table", table), ("menu", menu)):
+    for name, build in (("table", table), ("menu", menu), ("menu_ar", lambda c: menu(c, "ar"))):
         canvas = Canvas(out, output_path)
         build(canvas)
         canvas.write(os.path.join(folder, f"{name}.png"))
