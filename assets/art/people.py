@@ -48,10 +48,25 @@ def man_front(w, h, *_):
     )
 
 
-def hands_front(sleeve):
+def held_cards(cx, cy, hand, rim="#6b4430"):
+    """A small fan of cards, backs to the viewer, held in two hands."""
+    cards = "".join(
+        f'<g transform="translate({cx},{cy}) rotate({a})"><rect x="-5.5" y="-17" width="11" height="16" rx="1.6" '
+        f'fill="#173b5a" stroke="{GOLD}" stroke-width="0.8"/>{star8(0, -9, 2.8, fill=GOLD, opacity=0.8)}</g>'
+        for a in (-24, -8, 8, 24)
+    )
+    hands = (
+        f'<ellipse cx="{cx - 7}" cy="{cy - 1}" rx="5" ry="4" fill="{hand}" stroke="{rim}" stroke-width="0.8"/>'
+        f'<ellipse cx="{cx + 7}" cy="{cy - 1}" rx="5" ry="4" fill="{hand}" stroke="{rim}" stroke-width="0.8"/>'
+    )
+    return cards + hands
+
+
+def hands_front(sleeve, hand=SKIN):
     return (
-        f'<path d="M14,140C14,128 17,118 22,112L34,122L30,140Z" fill="{sleeve}" stroke="#3a2a20" stroke-width="1"/>'
-        f'<path d="M106,140C106,128 103,118 98,112L86,122L90,140Z" fill="{sleeve}" stroke="#3a2a20" stroke-width="1"/>'
+        f'<path d="M14,140C14,128 17,118 22,112L52,128L44,140Z" fill="{sleeve}" stroke="#3a2a20" stroke-width="1"/>'
+        f'<path d="M106,140C106,128 103,118 98,112L68,128L76,140Z" fill="{sleeve}" stroke="#3a2a20" stroke-width="1"/>'
+        + held_cards(60, 132, hand)
     )
 
 
@@ -219,7 +234,8 @@ def robot(level, front):
     def draw(w, h, *_):
         parts = [robot_body(level, p, front), robot_head(level, p, front)]
         if front:
-            return chair_back(True) + "".join(parts)
+            arms = (f'<path d="M{58 - 30},120L52,131M{58 + 30},120L64,131" stroke="{p["dark"]}" stroke-width="6" stroke-linecap="round"/>')
+            return chair_back(True) + "".join(parts) + arms + held_cards(58, 134, p["trim"], p["dark"])
         return "".join(parts) + chair_back(False)
 
     return draw

@@ -434,7 +434,7 @@ def table_art(index, w, h):
         f'stroke="{wood}" stroke-width="7" stroke-linecap="round"/>'
         f'<ellipse cx="{cx}" cy="{cy + 9}" rx="{rx}" ry="{ry}" fill="{wood}" stroke="#1a0f08" stroke-width="{1.5}"/>'
         f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{cloth}" stroke="{rim}" stroke-width="2.5"/>'
-        f'<ellipse cx="{cx}" cy="{cy}" rx="{rx * 0.93}" ry="{ry * 0.88}" fill="url(#stars-gold)"/>'
+        f'<g transform="translate({cx},{cy}) scale(1,{ry / rx:.3f})"><circle r="{rx * 0.93}" fill="url(#stars-gold)" transform="scale(1,{0.88 / 0.93:.3f})"/></g>'
         f'<ellipse cx="{cx}" cy="{cy}" rx="{rx * 0.93}" ry="{ry * 0.88}" fill="none" stroke="{rim}" stroke-width="0.8" opacity="0.7"/>'
         f'<ellipse cx="{cx}" cy="{cy - ry * 0.25}" rx="{rx * 0.7}" ry="{ry * 0.45}" fill="#fff" opacity="0.06"/>'
         f'<ellipse cx="{cx}" cy="{cy}" rx="{rx * 0.3}" ry="{ry * 0.3}" fill="none" stroke="{rim}" stroke-width="1" opacity="0.6"/>'
