@@ -7,6 +7,7 @@
 #include "platform/engine/backend/image/ImageCodec.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/engine/platform/Log.h"
+#include "services/rest/JsonReader.h"
 #include "services/rest/RestEndpoints.h"
 
 namespace dovrin {
@@ -15,6 +16,7 @@ namespace {
 constexpr int kSocialIdPiece = 3;
 constexpr std::string_view kNull = "null";
 constexpr char kPartEnding[] = ".part";
+constexpr std::string_view kAnimated = ".gif";
 
 bool isSafeName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
@@ -47,6 +49,34 @@ bool savePicture(const engine::HttpResponse& response, const MemberPicture& pict
   std::remove(part.c_str());
   engine::log("could not save the picture {}", path);
   return false;
+}
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+void send(const std::string& url, engine::HttpRequest::Callback callback) {
+  auto request = engine::create<engine::HttpRequest>();
+  request->setUrl(url);
+  request->setCallback(std::move(callback));
+  engine::HttpClient::getInstance().send(request);
+}
+
+void download(const MemberPicture& picture, std::function<void(bool saved)> done) {
+  send(picture.url, [picture, done = std::move(done)](const engine::HttpResponse& response) {
+    const bool saved = savePicture(response, picture);
+    if (done) done(saved);
+  });
+}
+
+/// Where the social network's picture service says the picture is; empty when it does not say, or when
+/// the picture is animated.
+std::string pictureAddressIn(const engine::HttpResponse& response) {
+  const engine::Ref<engine::Dictionary> answer =
+      response.succeeded() ? readJsonObject(response.body) : nullptr;
+  const engine::Ref<engine::Dictionary> data = answer ? answer->getDictionary("data") : nullptr;
+  const std::string url = data ? data->getString("url") : "";
+  if (url.empty()) engine::log("the social network's picture service named no picture");
+  if (url.find(kAnimated) != std::string::npos) return {};
+  return url;
 }
 
 }  // namespace
@@ -84,18 +114,25 @@ MemberPicture memberPicture(const engine::Dictionary& member, std::string_view s
 }
 
 PictureFetch fetchMemberPicture(const MemberPicture& picture, std::function<void(bool saved)> done) {
-  if (!isPictureFile(picture.path) || picture.url.find_first_not_of(' ') == std::string::npos) {
-    return PictureFetch::None;
-  }
+  if (!isPictureFile(picture.path) || isBlank(picture.url)) return PictureFetch::None;
   if (holdsPicture(picture.path)) return PictureFetch::Present;
-  auto request = engine::create<engine::HttpRequest>();
-  request->setUrl(picture.url);
-  request->setTag(picture.path);
-  request->setCallback([picture, done = std::move(done)](const engine::HttpResponse& response) {
-    const bool saved = savePicture(response, picture);
-    if (done) done(saved);
-  });
-  engine::HttpClient::getInstance().send(request);
+  download(picture, std::move(done));
+  return PictureFetch::Requested;
+}
+
+PictureFetch fetchSocialPicture(std::string_view socialId, const std::string& path,
+                                std::function<void(bool saved)> done) {
+  if (!isPictureFile(path) || isBlank(socialId)) return PictureFetch::None;
+  if (holdsPicture(path)) return PictureFetch::Present;
+  send(socialPictureUrl(socialId),
+       [path, done = std::move(done)](const engine::HttpResponse& response) mutable {
+         const std::string url = pictureAddressIn(response);
+         if (url.empty()) {
+           if (done) done(false);
+           return;
+         }
+         download({url, path}, std::move(done));
+       });
   return PictureFetch::Requested;
 }
 

@@ -42,4 +42,9 @@ enum class PictureFetch {
 /// called in the frame loop with whether the file was written; it may keep its owner alive until then.
 PictureFetch fetchMemberPicture(const MemberPicture& picture, std::function<void(bool saved)> done = {});
 
+/// The same for a member of the social network: its picture service is asked where the picture is (its
+/// answer's "data" "url"), and that address is downloaded as it stands. Animated (".gif") pictures are not.
+PictureFetch fetchSocialPicture(std::string_view socialId, const std::string& path,
+                                std::function<void(bool saved)> done = {});
+
 }  // namespace dovrin

@@ -1,6 +1,7 @@
 #include "services/rest/RestEndpoints.h"
 
 #include <cassert>
+#include <utility>
 
 #include "services/rest/ServiceAddress.h"
 
@@ -95,6 +96,19 @@ std::string storePictureUrl(std::string_view photoId, std::string_view code, std
 std::string socialPictureUrl(std::string_view socialId) {
   return serviceAddress(Service::SocialPictures) + "/" + percentEncoded(socialId) +
          std::string(kPictureAnswer);
+}
+
+std::string friendPictureUrl(std::string_view memberImage) {
+  constexpr std::pair<std::string_view, std::string_view> kMarkers[] = {
+      {"$0", "profile"}, {"$1", "profile"}, {"$2", ""}};
+  std::string url(memberImage);
+  for (const auto& [marker, value] : kMarkers) {
+    for (std::size_t at = url.find(marker); at != std::string::npos;
+         at = url.find(marker, at + value.size())) {
+      url.replace(at, marker.size(), value);
+    }
+  }
+  return url;
 }
 
 std::string sizedSocialPictureUrl(std::string_view address) {

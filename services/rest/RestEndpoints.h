@@ -110,6 +110,10 @@ std::string storePictureUrl(std::string_view photoId, std::string_view code, std
 /// The social network's picture service's answer about a member's picture, for its id there.
 std::string socialPictureUrl(std::string_view socialId);
 
+/// A friend's picture from the friend list's "MemberImage" template: "$0" and "$1" become "profile" and
+/// "$2" goes.
+std::string friendPictureUrl(std::string_view memberImage);
+
 /// A social-network picture address from a reply, cut before its first "/picture" and asking for
 /// 200 x 200 pixels; the scheme stays as it is.
 std::string sizedSocialPictureUrl(std::string_view address);

@@ -193,6 +193,10 @@ TEST(EndpointUrls, FillIntegerValuesAndReachTheRightHost) {
   EXPECT_EQ(endpointUrl(endpoint::kFacebookFriends, {"42"}),
             "http://rest.test/v0.1/members/42/friends/facebook");
   EXPECT_EQ(endpointUrl(endpoint::kGameLocations), "https://places.test/v0.1/gameTypes/getFfoIOS");
+  EXPECT_EQ(friendPictureUrl("http://images.test/77_ab_$0.$1$2.jpg"),
+            "http://images.test/77_ab_profile.profile.jpg");
+  EXPECT_EQ(sizedSocialPictureUrl("https://graph.social.test/77/picture?type=large"),
+            "https://graph.social.test/77/picture?width=200&height=200");
   test::JavaTestVm::clearProperty(test::kRestAddressSetting);
   test::JavaTestVm::clearProperty("dovrin.locations.address");
 }

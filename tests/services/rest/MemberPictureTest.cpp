@@ -22,6 +22,7 @@ using test::HttpStub;
 using test::writableFolder;
 
 constexpr char kImagesSetting[] = "dovrin.images.address";
+constexpr char kSocialSetting[] = "dovrin.social.pictures.address";
 
 TEST(MemberPictures, FileNamesAreMadeOfSafeCharactersOnly) {
   const std::pair<std::string, bool> names[] = {
@@ -140,6 +141,29 @@ TEST_F(PictureDownloads, AFailedOrDamagedPictureWritesNoFile) {
     EXPECT_FALSE(*saved) << path;
     EXPECT_FALSE(std::filesystem::exists(picture.path)) << path;
   }
+}
+
+TEST_F(PictureDownloads, ASocialPictureIsFetchedWhereItsServiceSaysItIs) {
+  HttpStub pictures({{"/real.png", {200, pngBytes()}}});
+  const std::string where = "/picture?width=200&height=200&redirect=false";
+  HttpStub service({{"/77" + where, {200, R"({"data":{"url":")" + pictures.url("/real.png") + R"("}})"}},
+                    {"/78" + where, {200, R"({"data":{"url":")" + pictures.url("/a.gif") + R"("}})"}},
+                    {"/79" + where, {200, "{}"}},
+                    {"/80" + where, {404, ""}}});
+  test::JavaTestVm::start();
+  test::JavaTestVm::setProperty(kSocialSetting, service.url(""));
+  for (const std::pair<const char*, bool>& c :
+       {std::pair{"77", true}, {"78", false}, {"79", false}, {"80", false}}) {
+    std::optional<bool> saved;
+    const std::string path = pictureFile(std::string(c.first) + ".jpg");
+    ASSERT_EQ(fetchSocialPicture(c.first, path, [&saved](bool ok) { saved = ok; }), PictureFetch::Requested);
+    ASSERT_TRUE(dispatchUntil([&] { return saved.has_value(); }));
+    EXPECT_EQ(*saved, c.second) << c.first;
+    EXPECT_EQ(std::filesystem::exists(path), c.second) << c.first;
+  }
+  EXPECT_EQ(pictures.requests().size(), 1U);  // the animated picture was not fetched
+  EXPECT_EQ(fetchSocialPicture("77", pictureFile("77.jpg")), PictureFetch::Present);
+  test::JavaTestVm::clearProperty(kSocialSetting);
 }
 
 TEST_F(PictureDownloads, OnlyFilesInsideTheWritablePathWithAnAddressAreFetched) {
