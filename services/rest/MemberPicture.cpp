@@ -73,7 +73,7 @@ std::string pictureAddressIn(const engine::HttpResponse& response) {
   const engine::Ref<engine::Dictionary> answer =
       response.succeeded() ? readJsonObject(response.body) : nullptr;
   const engine::Ref<engine::Dictionary> data = answer ? answer->getDictionary("data") : nullptr;
-  const std::string url = data ? data->getString("url") : "";
+  std::string url = data ? data->getString("url") : "";
   if (url.empty()) engine::log("the social network's picture service named no picture");
   if (url.find(kAnimated) != std::string::npos) return {};
   return url;
