@@ -65,7 +65,8 @@ def night_view(w, h):
     return (
         f'<linearGradient id="night-sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#0a1430"/>'
         f'<stop offset="1" stop-color="#2a3a6e"/></linearGradient><rect width="{w}" height="{h}" fill="url(#night-sky)"/>'
-        f'{sky}<circle cx="{w * 0.84}" cy="{h * 0.2}" r="14" fill="#fdf3d0"/><circle cx="{w * 0.84 + 6}" cy="{h * 0.2 - 3}" r="12" fill="#0a1430"/>'
+        f'{sky}<circle cx="{w * 0.1}" cy="{h * 0.52}" r="11" fill="#fdf3d0"/>'
+        f'<circle cx="{w * 0.1 + 5}" cy="{h * 0.52 - 3}" r="9.5" fill="#1a2850"/>'
         f'{town}{lights}'
     )
 
