@@ -163,9 +163,27 @@ def menu(canvas, lang="en"):
         x += w + 4
 
 
+def settings(canvas):
+    """The table's settings popup over the table, online: its buttons at the popup's positions."""
+    table(canvas)
+    canvas.parts.append(f'<rect width="{DESIGN_W}" height="{DESIGN_H}" fill="#000" opacity="0.45"/>')
+    canvas.picture("GameSettings/settings_panel.png", 240, 160)
+    canvas.text("Settings", 240, 260, 26)
+    canvas.picture("Misc/settings.png", 185, 260)
+    _, h = canvas.picture("GameSettings/draw-button.png", 350, 210)
+    step = h + 5
+    canvas.picture("GameSettings/restart_button.png", 350, 210 - step)
+    canvas.picture("GameSettings/restartgame_button.png", 350, 210 - 2 * step)
+    canvas.picture("GameSettings/quitgame_button.png", 350, 210 - 3 * step)
+    _, sound_h = canvas.picture("GameSettings/soundon_button.png", 155, 124)
+    canvas.picture("GameSettings/score_sheet_button.png", 155, 124 - (sound_h + 5))
+    canvas.picture("GameSettings/music_on_button.png", 155, 210 - step)
+    canvas.picture("GameSettings/close_button.png", 240 + 200 - 25, 160 + 130 - 25)
+
+
 def write_mockups(out, folder, output_path):
     os.makedirs(folder, exist_ok=True)
-    for name, build in (("table", table), ("menu", menu), ("menu_ar", lambda c: menu(c, "ar"))):
+    for name, build in (("table", table), ("menu", menu), ("menu_ar", lambda c: menu(c, "ar")), ("settings", settings)):
         canvas = Canvas(out, output_path)
         build(canvas)
         canvas.write(os.path.join(folder, f"{name}.png"))
