@@ -299,7 +299,7 @@ SUIT_BACK = ("PickSuitBack.png", (210, 120), "NAME THE DOVRIN", "اختر الد
 PLACE_BET = ("PlaceYourBet.png", (86, 44), "PLACE\nYOUR BID", "ضع\nمزايدتك")
 PEOPLE = [("Male", people.man_front, people.man_back), ("Female", people.woman_front, people.woman_back)]
 CHARACTER_SIZE = (120, 140)
-GENDER_BUTTONS = [("Male", "MALE", "ذكر"), ("Female", "FEMALE", "أنثى")]
+GENDER_BUTTONS = [("Male", "MALE", "ذكر", icons.person), ("Female", "FEMALE", "أنثى", icons.woman)]
 STORE_ITEM_SIZE = (80, 80)
 # Pictures without words that the image table still asks for under an Arabic name: the same art twice.
 WORDLESS_ARABIC = {"Misc/InfoBar.png", "Misc/InfoBar_mask.png", "Upgrade/screen.png", "Lock.png"}
@@ -315,9 +315,9 @@ def buttons():
         yield Picture(path, size, lambda w, h, _, __, d=draw, t=words, l=lang: d(w, h, t, l), family="Buttons")
     for path, size, tone, left, en, ar in ARROW_BUTTONS:
         yield Picture(path, size, ui.arrow_button(tone, left), en=en, ar=ar if en else "", family="Buttons")
-    for name, en, ar in GENDER_BUTTONS:
-        yield Picture(f"Normal{name}.png", (110, 38), ui.caption_button("night", icons.person), en=en, ar=ar, family="Buttons")
-        yield Picture(f"Selected{name}.png", (110, 38), ui.caption_button("gold", icons.person), en=en, ar=ar, family="Buttons")
+    for name, en, ar, icon in GENDER_BUTTONS:
+        yield Picture(f"Normal{name}.png", (110, 38), ui.caption_button("night", icon), en=en, ar=ar, family="Buttons")
+        yield Picture(f"Selected{name}.png", (110, 38), ui.caption_button("gold", icon), en=en, ar=ar, family="Buttons")
     for path, size, icon, tone in ICON_BUTTONS:
         yield Picture(path, size, ui.icon_button(icon, tone), family="Icons")
     for path, icon, on in SWITCHES:
@@ -406,9 +406,15 @@ def card_mark(w, h, words=None, lang="en"):
 
 
 def confirm(tone):
+    """The large square buttons that confirm a bid or a card: the tone, a star watermark and a gloss."""
+
     def draw(w, h, words=None, lang="en"):
-        return ui.rounded(2, 2, w - 4, h - 5, f"url(#tone-{tone})", stroke="url(#gold-edge)", width=2, extra='filter="url(#shadow)"') + ui.rounded(
-            4, 4, w - 8, h * 0.4, "url(#gloss)")
+        return (
+            ui.rounded(2, 2, w - 4, h - 5, f"url(#tone-{tone})", stroke="url(#gold-edge)", width=2, extra='filter="url(#shadow)"')
+            + ui.rounded(5, 5, w - 10, h - 11, "url(#stars-gold)")
+            + ui.star8(w / 2, h * 0.45, min(w, h) * 0.3, fill="#fff", opacity=0.08)
+            + ui.rounded(4, 4, w - 8, h * 0.4, "url(#gloss)")
+        )
 
     return draw
 

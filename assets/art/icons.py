@@ -343,3 +343,12 @@ def hand(size, ink):
         f'M16,12V8.5A1.5,1.5 0 0 1 19,8.5V15C19,19 16.5,22 12.5,22C9.5,22 7.8,20.5 6.5,18.5L3.8,14A1.5,1.5 0 0 1 6.3,12.4L7,13.5" '
         f'fill="{ink}" stroke="{ink}" stroke-width="1.2" stroke-linejoin="round"/>',
     )
+
+
+def woman(size, ink):
+    return _box(
+        size,
+        f'<path d="M6.5,15C6,9 7.5,3.5 12,3.5C16.5,3.5 18,9 17.5,15Z" fill="{ink}" opacity="0.75"/>'
+        f'<circle cx="12" cy="8.5" r="4.3" fill="{ink}"/>'
+        f'<path d="M3.5,22C3.5,16.5 7.2,13.8 12,13.8C16.8,13.8 20.5,16.5 20.5,22Z" fill="{ink}"/>',
+    )
