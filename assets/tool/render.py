@@ -147,12 +147,12 @@ def render(out, workers):
     state = load_state(out)
     remove_stale(out, state, jobs)
     digests = {path: digest(job) for path, job in jobs.items()}
-    todo = [
+    stale = [
         path for path in jobs if state.get(path) != digests[path] or not os.path.exists(output_path(out, path))
     ]
     failures = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
-        futures = {pool.submit(make, jobs[p], output_path(out, p)): p for p in todo}
+        futures = {pool.submit(make, jobs[p], output_path(out, p)): p for p in stale}
         for future in concurrent.futures.as_completed(futures):
             path = futures[future]
             try:
@@ -163,7 +163,7 @@ def render(out, workers):
                 state.pop(path, None)
     save_state(out, state)
     elapsed = time.monotonic() - start
-    print(f"assets: made {len(todo) - len(failures)} of {len(jobs)} files in {elapsed:.1f} s")
+    print(f"assets: made {len(stale) - len(failures)} of {len(jobs)} files in {elapsed:.1f} s")
     for failure in failures:
         print(f"assets: {failure}", file=sys.stderr)
     return not failures
