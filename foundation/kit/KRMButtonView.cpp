@@ -1,0 +1,22 @@
+#include "foundation/kit/KRMButtonView.h"
+
+#include "foundation/sound/KRMSoundManager.h"
+
+namespace dovrin {
+
+bool KRMButtonView::init() {
+  if (!engine::Layer::init()) return false;
+  setTouchPriority(engine::Menu::kDefaultTouchPriority);
+  setSwallowsTouches(true);
+  sound_ = KRMSoundManager::getInstance();
+  return true;
+}
+
+bool KRMButtonView::onTouchBegan(engine::Touch& /*touch*/) {
+  sound_->playEffect(kDownSound);
+  return true;
+}
+
+void KRMButtonView::onTouchEnded(engine::Touch& /*touch*/) { sound_->playEffect(kUpSound); }
+
+}  // namespace dovrin

@@ -1,0 +1,91 @@
+// Buttons under real touches: an image button grows while pressed, fires once when released on it and
+// returns to its scale; a label button has no image item; the sound-only button swallows once it is on.
+
+#include <gtest/gtest.h>
+
+#include "foundation/kit/KRMButtonView.h"
+#include "foundation/kit/Layout.h"
+#include "platform/engine/scene/Director.h"
+#include "tests/foundation/kit/KitFixture.h"
+
+namespace dovrin::test {
+namespace {
+
+constexpr engine::Vec2 kCentre{240, 160};
+constexpr int kFinger = 7;
+
+engine::TouchDispatcher& touches() { return engine::Director::getInstance().getTouchDispatcher(); }
+
+using ButtonTest = KitTest;
+
+TEST_F(ButtonTest, GrowsWhilePressedFiresOnceAndRestores) {
+  int taps = 0;
+  KRMButton* button = addButton(stage(), ImageId::OkButton, kCentre, [&](engine::MenuItem*) { ++taps; });
+  ASSERT_NE(button, nullptr);
+  engine::MenuItemSprite* item = button->getMenuItem();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->getSelectedImage(), nullptr);  // same picture for both states
+  engine::Node* picture = item->getNormalImage();
+  app_.step();
+
+  touches().touchBegan(kFinger, kCentre);
+  app_.step();
+  EXPECT_FLOAT_EQ(picture->getScale(), 1.1f);
+  EXPECT_EQ(taps, 0);
+  touches().touchEnded(kFinger, kCentre);
+  app_.step();
+  EXPECT_EQ(taps, 1);
+  EXPECT_FLOAT_EQ(picture->getScale(), 1.0f);
+
+  app_.tap(*picture);
+  EXPECT_EQ(taps, 2);
+  EXPECT_FLOAT_EQ(picture->getScale(), 1.0f);
+}
+
+TEST_F(ButtonTest, PressEnlargementAndTheItemsTag) {
+  KRMButton* button = addButton(stage(), ImageId::YesButton, kCentre, nullptr);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->getChildByTag(KRMButton::kItemTag), button->getMenuItem());
+  button->setSelectedImageScaleFactor(0.3f);
+  app_.step();
+  touches().touchBegan(kFinger, kCentre);
+  EXPECT_FLOAT_EQ(button->getMenuItem()->getNormalImage()->getScale(), 1.3f);
+  touches().touchEnded(kFinger, kCentre);
+  EXPECT_FLOAT_EQ(button->getMenuItem()->getNormalImage()->getScale(), 1.0f);
+
+  KRMButton* label = addButton(stage(), TextId::Yes, {100, 100}, 20, nullptr);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getMenuItem(), nullptr);
+  label->setSelectedImageScaleFactor(0.3f);  // no image item: nothing to change
+  EXPECT_NE(label->getChildByTag(KRMButton::kItemTag), nullptr);
+}
+
+TEST_F(ButtonTest, AButtonWithoutAPictureTakesNoTouch) {
+  int below = 0;
+  addButton(stage(), ImageId::OkButton, kCentre, [&](engine::MenuItem*) { ++below; });
+  engine::Ref<KRMButton> blank = KRMButton::buttonWithNormalImage("", "", nullptr, TouchPriority::PopupClose);
+  ASSERT_TRUE(blank);
+  stage().addChild(blank);
+  app_.step();
+  app_.tapAt(kCentre);
+  EXPECT_EQ(below, 1);
+}
+
+TEST_F(ButtonTest, TheSoundButtonSwallowsEverythingOnceItsTouchIsOn) {
+  int below = 0;
+  addButton(stage(), ImageId::OkButton, kCentre, [&](engine::MenuItem*) { ++below; });
+  engine::Ref<KRMButtonView> sounds = engine::create<KRMButtonView>();
+  ASSERT_TRUE(sounds);
+  stage().addChild(sounds);
+  app_.step();
+  app_.tapAt(kCentre);
+  EXPECT_EQ(below, 1);  // touch off: it hears nothing
+
+  sounds->setTouchEnabled(true);
+  app_.tapAt(kCentre);
+  app_.tapAt({10, 10});
+  EXPECT_EQ(below, 1);
+}
+
+}  // namespace
+}  // namespace dovrin::test
