@@ -26,63 +26,63 @@ from entries import Copy, Frame, Picture, Sheet  # noqa: E402
 
 # Buttons that carry their whole wording: path, size, tone, English, Arabic.
 CAPTION_BUTTONS = [
-    ("LetsPlayScreen/letsplay_button.png", (180, 50), "gold", "LET'S PLAY", "هيا نلعب"),
-    ("SignUpScreen/fblogin_button.png", (230, 46), "blue", "PLAY WITH YOUR FRIENDS", "العب مع أصدقائك"),
-    ("SignUpScreen/login_button.png", (170, 44), "teal", "LOG IN", "تسجيل الدخول"),
+    ("LetsPlayScreen/letsplay_button.png", (180, 50), "gold", "LET'S PLAY", "يلا نلعب"),
+    ("SignUpScreen/fblogin_button.png", (230, 46), "blue", "PLAY WITH YOUR FRIENDS", "العب مع أصحابك"),
+    ("SignUpScreen/login_button.png", (170, 44), "teal", "LOG IN", "دخول"),
     ("SignUpScreen/signup_button.png", (170, 44), "gold", "SIGN UP", "حساب جديد"),
     ("SignUpScreen/skip.png", (130, 32), "night", "PLAY AS GUEST", "العب كضيف"),
-    ("OnlineScreen/Create_Game_button.png", (150, 42), "gold", "CREATE GAME", "أنشئ لعبة"),
+    ("OnlineScreen/Create_Game_button.png", (150, 42), "gold", "CREATE GAME", "لعبة جديدة"),
     ("OnlineScreen/Instant_Play_button.png", (150, 42), "teal", "INSTANT PLAY", "لعب فوري"),
-    ("PlayerOptionsScreen/addfriend_button.png", (120, 34), "teal", "ADD FRIEND", "أضف صديقاً"),
-    ("GameSettings/kickorvek_button.png", (150, 36), "red", "KICK ORVEK", "اطرد أورفك"),
+    ("PlayerOptionsScreen/addfriend_button.png", (120, 34), "teal", "ADD FRIEND", "ضيف صديق"),
+    ("GameSettings/kickorvek_button.png", (150, 36), "red", "KICK ORVEK", "شيل أورفك"),
     ("GameSettings/kickplayer_button.png", (150, 36), "red", "KICK PLAYER", "اطرد اللاعب"),
-    ("GameSettings/addGenuisOrvek_button.png", (150, 36), "gold", "ADD GENIUS ORVEK", "أضف أورفك العبقري"),
-    ("GameSettings/addorvek_button.png", (150, 36), "teal", "ADD ORVEK", "أضف أورفك"),
-    ("GameSettings/sithere_button.png", (150, 36), "green", "SIT HERE", "اجلس هنا"),
-    ("GameSettings/standup_button.png", (150, 36), "night", "STAND UP", "قم عن الكرسي"),
-    ("GameSettings/draw-button.png", (150, 34), "teal", "OFFER A DRAW", "اطلب التعادل"),
-    ("GameSettings/restart_button.png", (150, 34), "teal", "RESTART FATTIYEH", "أعد الفتّة"),
-    ("GameSettings/restartgame_button.png", (150, 34), "teal", "RESTART GAME", "أعد اللعبة"),
-    ("GameSettings/quitgame_button.png", (150, 34), "red", "QUIT GAME", "اترك اللعبة"),
-    ("GameSettings/score_sheet_button.png", (150, 34), "gold", "SCORE SHEET", "ورقة النتائج"),
+    ("GameSettings/addGenuisOrvek_button.png", (150, 36), "gold", "ADD GENIUS ORVEK", "حط أورفك العبقري"),
+    ("GameSettings/addorvek_button.png", (150, 36), "teal", "ADD ORVEK", "حط أورفك"),
+    ("GameSettings/sithere_button.png", (150, 36), "green", "SIT HERE", "اقعد هون"),
+    ("GameSettings/standup_button.png", (150, 36), "night", "STAND UP", "قوم عن الكرسي"),
+    ("GameSettings/draw-button.png", (150, 34), "teal", "OFFER A DRAW", "اطلب تعادل"),
+    ("GameSettings/restart_button.png", (150, 34), "teal", "RESTART FATTIYEH", "إعادة الجولة"),
+    ("GameSettings/restartgame_button.png", (150, 34), "teal", "RESTART GAME", "إعادة اللعبة"),
+    ("GameSettings/quitgame_button.png", (150, 34), "red", "QUIT GAME", "اطلع من اللعبة"),
+    ("GameSettings/score_sheet_button.png", (150, 34), "gold", "SCORE SHEET", "ورقة الحساب"),
     ("GameSettings/soundon_button.png", (150, 34), "teal", "SOUND ON", "شغّل الصوت"),
-    ("GameSettings/sound_off_button.png", (150, 34), "grey", "SOUND OFF", "أوقف الصوت"),
+    ("GameSettings/sound_off_button.png", (150, 34), "grey", "SOUND OFF", "طفّي الصوت"),
     ("GameSettings/music_on_button.png", (150, 34), "teal", "MUSIC ON", "شغّل الموسيقى"),
-    ("GameSettings/Music_off_button.png", (150, 34), "grey", "MUSIC OFF", "أوقف الموسيقى"),
-    ("ProfilePreview/delete_button.png", (110, 32), "red", "REMOVE", "احذف"),
+    ("GameSettings/Music_off_button.png", (150, 34), "grey", "MUSIC OFF", "طفّي الموسيقى"),
+    ("ProfilePreview/delete_button.png", (110, 32), "red", "REMOVE", "امسح"),
     ("ProfilePreview/join_game_button.png", (110, 32), "green", "JOIN GAME", "انضم للعبة"),
-    ("ProfilePreview/message_button.png", (110, 32), "teal", "INVITE", "ادعُ"),
-    ("ProfilePreview/add_friend.png", (110, 32), "teal", "ADD FRIEND", "أضف صديقاً"),
-    ("Upgrade/add.png", (72, 28), "green", "CHOOSE", "اختر"),
-    ("Upgrade/buy.png", (80, 30), "gold", "BUY", "اشترِ"),
-    ("Upgrade/owned_button.png", (80, 30), "grey", "OWNED", "لديك"),
-    ("Upgrade/upgrade.png", (90, 30), "gold", "UPGRADE", "طوّر"),
-    ("WifiPage/createwifi_button.png", (170, 44), "gold", "HOST A GAME", "استضف لعبة"),
-    ("WifiPage/Joinwifi_button.png", (170, 44), "teal", "JOIN A GAME", "انضم إلى لعبة"),
-    ("Misc/add_button.png", (120, 36), "gold", "ADD", "أضف"),
-    ("Misc/face_button.png", (190, 40), "blue", "TELL YOUR FRIENDS", "أخبر أصدقاءك"),
-    ("Misc/sms_button.png", (190, 40), "teal", "INVITE BY SMS", "ادعُ برسالة"),
-    ("Misc/email_button.png", (190, 40), "teal", "INVITE BY E-MAIL", "ادعُ بالبريد"),
-    ("Misc/nickname_button.png", (190, 40), "gold", "ADD BY NICKNAME", "أضف بالاسم"),
-    ("CloseButtonNormal.png", (130, 40), "night", "CLOSE", "إغلاق"),
+    ("ProfilePreview/message_button.png", (110, 32), "teal", "INVITE", "اعزم"),
+    ("ProfilePreview/add_friend.png", (110, 32), "teal", "ADD FRIEND", "ضيف صديق"),
+    ("Upgrade/add.png", (72, 28), "green", "CHOOSE", "اختار"),
+    ("Upgrade/buy.png", (80, 30), "gold", "BUY", "اشتري"),
+    ("Upgrade/owned_button.png", (80, 30), "grey", "OWNED", "عندك"),
+    ("Upgrade/upgrade.png", (90, 30), "gold", "UPGRADE", "رقّي"),
+    ("WifiPage/createwifi_button.png", (170, 44), "gold", "HOST A GAME", "افتح لعبة"),
+    ("WifiPage/Joinwifi_button.png", (170, 44), "teal", "JOIN A GAME", "انضم للعبة"),
+    ("Misc/add_button.png", (120, 36), "gold", "ADD", "ضيف"),
+    ("Misc/face_button.png", (190, 40), "blue", "TELL YOUR FRIENDS", "خبّر أصحابك"),
+    ("Misc/sms_button.png", (190, 40), "teal", "INVITE BY SMS", "اعزم برسالة"),
+    ("Misc/email_button.png", (190, 40), "teal", "INVITE BY E-MAIL", "اعزم بالإيميل"),
+    ("Misc/nickname_button.png", (190, 40), "gold", "ADD BY NICKNAME", "ضيف باللقب"),
+    ("CloseButtonNormal.png", (130, 40), "night", "CLOSE", "سكّر"),
     ("NoButtonNormal.png", (120, 40), "red", "NO", "لا"),
     ("YesButtonNormal.png", (120, 40), "green", "YES", "نعم"),
-    ("OKButtonNormal.png", (120, 40), "gold", "OK", "حسناً"),
-    ("ReconnectButtonNormal.png", (160, 40), "gold", "RECONNECT", "أعد الاتصال"),
-    ("PlayOfflineNormal.png", (160, 40), "teal", "PLAY OFFLINE", "العب دون اتصال"),
-    ("TapWhenReady.png", (190, 52), "gold", "TAP WHEN READY", "انقر عندما تجهز"),
+    ("OKButtonNormal.png", (120, 40), "gold", "OK", "تمام"),
+    ("ReconnectButtonNormal.png", (160, 40), "gold", "RECONNECT", "اتصل من جديد"),
+    ("PlayOfflineNormal.png", (160, 40), "teal", "PLAY OFFLINE", "العب بلا إنترنت"),
+    ("TapWhenReady.png", (190, 52), "gold", "TAP WHEN READY", "اضغط لما تجهز"),
     ("pass_button.png", (46, 28), "red", "PASS", "باس"),
-    ("sheeshaSelectionScreen/getButton.png", (100, 34), "gold", "GET IT", "احصل عليها"),
+    ("sheeshaSelectionScreen/getButton.png", (100, 34), "gold", "GET IT", "جيبها"),
 ]
 
 # Buttons whose English and Arabic pictures have paths of their own.
 PAIRED_BUTTONS = [
     ("MainSettings/howToplayNew.png", "GameSettings/Help_And_Info_button_ar.png", (150, 34), "teal", "HOW TO PLAY", "طريقة اللعب"),
-    ("MainSettings/logout.png", "GameSettings/logout_large_button_ar.png", (150, 34), "red", "LOG OUT", "تسجيل الخروج"),
-    ("MainSettings/helpAndSupport.png", "MainSettings/helpAndSupportAr.png", (150, 34), "teal", "HELP & SUPPORT", "المساعدة والدعم"),
-    ("MainSettings/fbConnect.png", "MainSettings/fbConnectAr.png", (150, 34), "blue", "CONNECT FRIENDS", "اربط أصدقاءك"),
-    ("ScoreSheet/playAgain.png", "ScoreSheet/playAgainAr.png", (96, 34), "gold", "PLAY AGAIN", "العب مجدداً"),
-    ("ScoreSheet/leaveTable.png", "ScoreSheet/leaveTableAr.png", (96, 34), "red", "LEAVE TABLE", "غادر الطاولة"),
+    ("MainSettings/logout.png", "GameSettings/logout_large_button_ar.png", (150, 34), "red", "LOG OUT", "خروج"),
+    ("MainSettings/helpAndSupport.png", "MainSettings/helpAndSupportAr.png", (150, 34), "teal", "HELP & SUPPORT", "مساعدة ودعم"),
+    ("MainSettings/fbConnect.png", "MainSettings/fbConnectAr.png", (150, 34), "blue", "CONNECT FRIENDS", "اربط أصحابك"),
+    ("ScoreSheet/playAgain.png", "ScoreSheet/playAgainAr.png", (96, 34), "gold", "PLAY AGAIN", "العب كمان مرة"),
+    ("ScoreSheet/leaveTable.png", "ScoreSheet/leaveTableAr.png", (96, 34), "red", "LEAVE TABLE", "اترك الطاولة"),
 ]
 
 # Buttons in one language only: each names the language it switches to, in that language.
@@ -103,23 +103,23 @@ ARROW_BUTTONS = [
 
 # Words on their own (titles and captions): path, size, English, Arabic.
 WORDS = [
-    ("CharacterSelectionScreen/or_text.png", (50, 26), "OR", "أو"),
-    ("CharacterSelectionScreen/character_text.png", (280, 34), "CHOOSE YOUR CHARACTER", "اختر شخصيتك"),
-    ("LoginScreen/Login_text.png", (260, 34), "LOG IN TO DOVRIN", "ادخل إلى دوفرين"),
-    ("SignUpScreen/signup_text.png", (240, 28), "NEW TO DOVRIN? JOIN US", "جديد في دوفرين؟ انضم إلينا"),
-    ("SettingsPage/creategame_text.png", (160, 36), "CREATE GAME", "أنشئ لعبة"),
+    ("CharacterSelectionScreen/or_text.png", (30, 22), "OR", "أو"),
+    ("CharacterSelectionScreen/character_text.png", (280, 34), "CHOOSE YOUR CHARACTER", "اختار شخصيتك"),
+    ("LoginScreen/Login_text.png", (260, 34), "LOG IN TO DOVRIN", "ادخل على دوفرين"),
+    ("SignUpScreen/signup_text.png", (240, 28), "NEW TO DOVRIN? JOIN US", "جديد بدوفرين؟ انضم لنا"),
+    ("SettingsPage/creategame_text.png", (160, 36), "CREATE GAME", "لعبة جديدة"),
     ("SettingsPage/Game_lenght_text.png", (170, 30), "GAME LENGTH", "طول اللعبة"),
     ("SettingsPage/Game_timer_text.png", (170, 30), "GAME TIMER", "وقت الدور"),
     ("Upgrade/level_text.png", (90, 24), "LEVEL", "المستوى"),
-    ("splashText.png", (300, 30), "THE TRUMP GAME OF THE COFFEE HOUSE", "لعبة الطرنيب في المقهى"),
-    ("SelectModeScreen/image_option2.png", (200, 30), "CHOOSE HOW TO PLAY", "اختر طريقة اللعب"),
-    ("SelectModeScreen/image_option3.png", (200, 30), "PLAY WITH FRIENDS", "العب مع الأصدقاء"),
+    ("splashText.png", (300, 30), "THE TRUMP GAME OF THE COFFEE HOUSE", "لعبة الطرنيب بالمقهى"),
+    ("SelectModeScreen/image_option2.png", (200, 30), "CHOOSE HOW TO PLAY", "اختار كيف بدك تلعب"),
+    ("SelectModeScreen/image_option3.png", (200, 30), "PLAY WITH FRIENDS", "العب مع أصحابك"),
 ]
 WELCOME_WORDS = [
     ("LetsPlayScreen/Text_1.png", "LetsPlayScreen/Text_1_ar.png", (400, 60), "WELCOME TO DOVRIN\nTHE TRUMP GAME OF THE COFFEE HOUSE",
-     "أهلاً بك في دوفرين\nلعبة الطرنيب في المقهى"),
+     "أهلا فيك بدوفرين\nلعبة الطرنيب بالمقهى"),
     ("LetsPlayScreen/Text_2.png", "LetsPlayScreen/Text_2_ar.png", (400, 60), "BID, NAME THE DOVRIN AND WIN THE TRICKS\nWITH YOUR PARTNER",
-     "زايد، سمِّ الدوفرين واربح الأكلات\nمع شريكك"),
+     "اطلب، اختار الدوفرين واربح الأكلات\nمع شريكك"),
 ]
 SCORE_TABS = [("rounds", "ROUNDS", "الجولات"), ("score", "SCORE", "النتيجة"), ("tips", "TIPS", "نصائح"),
               ("winnings", "WINNINGS", "الأرباح")]
@@ -127,10 +127,10 @@ SCORE_TABS = [("rounds", "ROUNDS", "الجولات"), ("score", "SCORE", "الن
 # Main menu tiles: image ids 119 to 122 and 125.
 TILES = [
     ("SelectModeScreen/playOnline.png", icons.globe, "teal", "PLAY ONLINE", "العب أونلاين"),
-    ("SelectModeScreen/playLocal.png", icons.wifi, "teal", "PLAY ON WIFI", "العب عبر الواي فاي"),
+    ("SelectModeScreen/playLocal.png", icons.wifi, "teal", "PLAY ON WIFI", "العب عالواي فاي"),
     ("SelectModeScreen/playOffline.png", icons.robot, "teal", "PLAY ORVEK", "العب مع أورفك"),
     ("SelectModeScreen/shopButton.png", icons.bag, "gold", "STORE", "المتجر"),
-    ("SelectModeScreen/playFriends.png", icons.people, "teal", "PLAY FRIENDS", "العب مع الأصدقاء"),
+    ("SelectModeScreen/playFriends.png", icons.people, "teal", "PLAY FRIENDS", "العب مع أصحابك"),
 ]
 TILE_SIZE = (112, 116)
 
@@ -295,8 +295,8 @@ GESTURE_FILES = [
 GESTURE_WORDS = [("HighFive/text.png", (160, 40), "HIGH FIVE!"), ("GoodPlay/text.png", (160, 40), "GOOD PLAY!")]
 WINNINGS = ("ScoreSheet/winningsContents.png", (330, 130))
 HISTORY = ("HistoryBottomArea.png", (450, 72), "LAST TRICK", "آخر أكلة")
-SUIT_BACK = ("PickSuitBack.png", (210, 120), "NAME THE DOVRIN", "اختر الدوفرين")
-PLACE_BET = ("PlaceYourBet.png", (86, 44), "PLACE\nYOUR BID", "ضع\nمزايدتك")
+SUIT_BACK = ("PickSuitBack.png", (210, 120), "NAME THE DOVRIN", "اختار الدوفرين")
+PLACE_BET = ("PlaceYourBet.png", (86, 44), "PLACE\nYOUR BID", "اطلب\nهلق")
 PEOPLE = [("Male", people.man_front, people.man_back), ("Female", people.woman_front, people.woman_back)]
 CHARACTER_SIZE = (120, 140)
 GENDER_BUTTONS = [("Male", "MALE", "ذكر", icons.person), ("Female", "FEMALE", "أنثى", icons.woman)]
@@ -429,7 +429,7 @@ def menus():
         yield Picture(path, TILE_SIZE, logo.tile(icon, tone), en=en, ar=ar, family="Menu")
     yield Picture("SelectModeScreen/image_option1.png", (140, 150), logo.menu_ground, family="Menu")
     yield Picture("OnlineScreen/ad_Friends_button.png", (84, 86), logo.tile(icons.people, "gold"), en="ADD FRIENDS",
-                  ar="أضف أصدقاء", family="Menu")
+                  ar="ضيف أصحاب", family="Menu")
     yield Picture("splash.png", (480, 250), logo.splash, family="Menu")
     for level in range(1, 6):
         yield Picture(f"Upgrade/{level}.png", (40, 40), ui.number_badge(level), en="", ar="", family="Menu")
