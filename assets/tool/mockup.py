@@ -76,7 +76,7 @@ PLAYED = {0: ("KD", (-20, -28)), 1: ("QD", (48, -28)), 2: ("10D", (55, 30)), 3: 
 SUIT_PICTURES = {"H": "HeartIndicator.png", "D": "DiamondIndicator.png", "S": "SpadesIndicator.png", "C": "ClubIndicator.png"}
 
 
-def table(canvas, location=4):
+def table(canvas, location=5):
     canvas.picture(f"Background{location}.jpg", 240, 160, scale=(1.067, 1.067))
     canvas.picture("score.png", 240, 310, scale=(-1, 1))
     canvas.text("31", 240, 311, 18)
