@@ -46,6 +46,35 @@ std::string MessageAfter(const std::string& batch, std::string_view marker) {
   return batch.substr(at + 1, end == std::string::npos ? std::string::npos : end - at);
 }
 
+/// A reply of the engine, its messages recognised by their codes.
+class Batch {
+ public:
+  explicit Batch(std::string_view text) {
+    size_t start = 0;
+    while (start < text.size()) {
+      const size_t end = std::min(text.find(';', start), text.size());
+      if (end > start) messages_.push_back(Fields(text.substr(start, end - start)));
+      start = end + 1;
+    }
+  }
+  std::string FirstCode() const { return messages_.empty() ? "" : messages_.front().front(); }
+  bool Has(std::string_view code) const { return Find(code) != nullptr; }
+  /// A field of the first message with that code, "" when there is none.
+  std::string Get(std::string_view code, size_t index) const {
+    const std::vector<std::string>* message = Find(code);
+    return message ? Field(*message, index) : "";
+  }
+
+ private:
+  const std::vector<std::string>* Find(std::string_view code) const {
+    for (const auto& message : messages_) {
+      if (message.front() == code) return &message;
+    }
+    return nullptr;
+  }
+  std::vector<std::vector<std::string>> messages_;
+};
+
 }  // namespace
 
 bool ELocalRouter::init() {
@@ -92,7 +121,8 @@ std::string ELocalRouter::Greeting(int memberId) const {
 
 void ELocalRouter::sendData(DelegateRef<ELocalRouterDelegate> delegate, const std::string& text) {
   delegate_ = delegate;
-  if (text.empty()) return;
+  // A field cannot hold ";": a text that does would smuggle a server message into a broadcast.
+  if (text.empty() || text.find(';') != std::string::npos) return;
   const std::vector<std::string> fields = Fields(text);
   const std::string f0 = Field(fields, 0), f1 = Field(fields, 1), f2 = Field(fields, 2),
                     f3 = Field(fields, 3);
@@ -134,9 +164,10 @@ void ELocalRouter::Join(const std::vector<std::string>& fields) {
   Unicast(peer, all);
 
   const std::string reply = Engine("61," + std::to_string(id) + "*");
-  const size_t spectator = reply.find("61"), hand = reply.find("7,");
-  const bool carriesTable = reply.size() >= 11 && spectator != std::string::npos && spectator > 0 &&
-                            hand != std::string::npos && hand > 0 && !StartsWith(reply, "6,");
+  const Batch answer(reply);
+  const std::string first = answer.FirstCode();
+  const bool carriesTable = reply.size() >= 11 && answer.Has("61") && answer.Has("7") && first != "61" &&
+                            first != "7" && first != "6";
   if (seat < 0) {
     Unicast(peer, FreshWelcome() + ";" + reply + Greeting(id));
   } else if (carriesTable) {
@@ -171,30 +202,34 @@ void ELocalRouter::ClientQuits(const std::vector<std::string>& fields) {
 void ELocalRouter::TableMessage(const std::vector<std::string>& fields, const std::string& text) {
   const std::string reply = Engine(text);
   if (reply.size() < 2) return Broadcast(reply);
-  const std::vector<std::string> answer = Fields(reply.substr(0, reply.find(';')));
-  const std::string code = Field(answer, 0);
-  if (code == "63") seats_[EUtilities::GetIntVal(Field(answer, 1))] = kComputerSeat;
+  const Batch answer(reply);
+  const std::string code = answer.FirstCode();
+  if (code == "63") seats_[EUtilities::GetIntVal(answer.Get("63", 1))] = kComputerSeat;
   if (code == "43" || code == "41") {
     const size_t hands = reply.find(";7");
     handsText_ = hands == std::string::npos ? reply : reply.substr(hands + 1);
   }
-  const size_t taken = reply.find("62");
-  if (taken != std::string::npos && taken > 0 && reply.size() >= 6) {
-    const std::vector<std::string> seated = Fields(reply.substr(taken));
-    const int seat = EUtilities::GetIntVal(Field(seated, 2));
-    if (!seats_.contains(seat)) seats_[seat] = EUtilities::GetIntVal(Field(seated, 1));
+  if (answer.Has("62")) {  // a spectator took a seat
+    const int seat = EUtilities::GetIntVal(answer.Get("62", 2));
+    if (!seats_.contains(seat)) seats_[seat] = EUtilities::GetIntVal(answer.Get("62", 1));
     if (StartsWith(fields[0], "/"))
       Unicast(fields[0], FreshWelcome() + ";20," + std::to_string(backgroundId_) + ";");
     Broadcast(getCurrentPlayerState() + reply + ";" + (handsText_.size() >= 6 ? handsText_ + ";" : ""));
     return Broadcast("");
   }
-  if (code == "66" || code == "64" || code == "71") {
-    seats_.erase(EUtilities::GetIntVal(Field(answer, code == "71" ? 2 : 1)));
+  // A seat left, or became ready: the boxes of the seats change.
+  if (answer.Has("66") || answer.Has("64")) {
+    seats_.erase(EUtilities::GetIntVal(answer.Get(answer.Has("66") ? "66" : "64", 1)));
+    Broadcast(getCurrentPlayerState());
+  } else if (answer.Has("71")) {
+    seats_.erase(EUtilities::GetIntVal(answer.Get("71", 2)));
+    Broadcast(getCurrentPlayerState());
+  } else if (answer.Has("68")) {
     Broadcast(getCurrentPlayerState());
   }
   if (code != "63") return Broadcast(reply);
   // A computer player sat down: its ready check may start the game.
-  const std::string again = Engine("68" + Field(answer, 1));
+  const std::string again = Engine("68" + answer.Get("63", 1));
   Broadcast(getCurrentPlayerState());
   Broadcast(reply.size() < 6 || StartsWith(reply, "99") ? again : reply);
 }

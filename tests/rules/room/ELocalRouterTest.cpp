@@ -138,5 +138,26 @@ TEST_F(Room, DeclinesAndLetsDevicesGo) {
   engine::NotificationCenter::getInstance().removeAllObservers(watcher.get());
 }
 
+TEST_F(Room, KnowsRepliesByTheirCodes) {
+  Join("/a#1", "Ali");
+  const std::vector<std::string> seated = Send("62,5001,2*");
+  EXPECT_EQ(router->getSeatMap().at(2), 5001);
+  EXPECT_EQ(Send("69,Ali,62 is my lucky number*"),
+            (std::vector<std::string>{"all: 69,Ali,62 is my lucky number"}))
+      << "a chat line that holds 62 is a chat line";
+  EXPECT_EQ(Send("68,2*"), (std::vector<std::string>{"all: 6,5000,0,5001,0;16,1,0,1,0;", "all: 68,2"}))
+      << "readiness shows in the seats";
+  EXPECT_EQ(Send("64,2*"),
+            (std::vector<std::string>{"all: 6,5000,0,0,0;16,1,0,0,0;", "all: 10,1,5001;64,2"}));
+  EXPECT_FALSE(router->getSeatMap().contains(2)) << "standing up frees the seat";
+}
+
+TEST_F(Room, DropsTextsThatSmuggleAMessage) {
+  EXPECT_TRUE(Send("/a#1,200,Ali;99,1").empty());
+  EXPECT_TRUE(Send("69,Ali,hi;99*").empty());
+  EXPECT_TRUE(Send("63,1;63,2*").empty());
+  EXPECT_FALSE(router->getSeatMap().contains(1));
+}
+
 }  // namespace
 }  // namespace dovrin
