@@ -11,6 +11,11 @@ namespace dovrin {
 
 class KRMUICheckbox : public KRMButton {
  public:
+  static engine::Ref<KRMUICheckbox> create(std::string_view normal, std::string_view selected) {
+    engine::Ref<KRMUICheckbox> checkbox = engine::create<KRMUICheckbox>();
+    return checkbox && checkbox->initWithSkin(normal, selected) ? checkbox : nullptr;
+  }
+
   using KRMButton::init;
   bool initWithSkin(std::string_view normal, std::string_view selected);
 
