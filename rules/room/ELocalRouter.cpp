@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "foundation/navigation/Navigation.h"
 #include "rules/cards/EUtilities.h"
@@ -120,7 +121,7 @@ std::string ELocalRouter::Greeting(int memberId) const {
 }
 
 void ELocalRouter::sendData(DelegateRef<ELocalRouterDelegate> delegate, const std::string& text) {
-  delegate_ = delegate;
+  delegate_ = std::move(delegate);
   // A field cannot hold ";": a text that does would smuggle a server message into a broadcast.
   if (text.empty() || text.find(';') != std::string::npos) return;
   const std::vector<std::string> fields = Fields(text);
