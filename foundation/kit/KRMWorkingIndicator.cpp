@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/kit/AppFont.h"
+#include "foundation/kit/Layout.h"
 #include "foundation/kit/TouchPriority.h"
 #include "platform/engine/actions/CompositeActions.h"
 #include "platform/engine/sprites/Animation.h"
@@ -12,8 +13,10 @@ namespace dovrin {
 namespace {
 
 constexpr float kNewMessageSize = 18;
-/// The message stands this far below the spinner's centre.
-constexpr float kMessageDrop = 40;
+/// The message hangs from this far below the spinner's centre, so that a long one grows downwards.
+constexpr float kMessageDrop = 24;
+/// Arabic letters are drawn larger for the same size.
+constexpr float kArabicMessageSize = 22;
 
 /// "Timer/image_1.png" to "Timer/image_8.png".
 std::string spinnerFrame(int number) { return "Timer/image_" + std::to_string(number) + ".png"; }
@@ -44,6 +47,7 @@ bool KRMWorkingIndicator::initWithFrame(engine::Rect frame) {
   if (!initSpinner(frame)) return false;
   message_ = engine::Label::create("", kAppFont, kNewMessageSize);
   message_->setColor(kLabelColor);
+  message_->setAnchorPoint({0.5f, 1});
   message_->setPosition({0, -kMessageDrop});
   addChild(message_);
   setTouchPriority(TouchPriority::ActivityIndicator);
@@ -68,7 +72,7 @@ void KRMWorkingIndicator::startAnimating() {
 void KRMWorkingIndicator::setInfoMessage(std::string_view text) {
   if (!message_) return;
   message_->setString(text);
-  message_->setFontSize(kMessageSize);
+  message_->setFontSize(byLanguage(kMessageSize, kArabicMessageSize));
   message_->setDimensions({kMessageWidth, 0});
 }
 
