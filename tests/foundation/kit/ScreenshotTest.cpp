@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/kit/KRMBaseView.h"
+#include "foundation/kit/KRMOptionsPicker.h"
 #include "foundation/kit/KRMPopupView.h"
 #include "foundation/kit/KRMTimeOutPopupMessage.h"
 #include "foundation/text/LocalizedText.h"
@@ -63,6 +65,22 @@ TEST_P(ScreenshotTest, TheTimedPopupAndTheActivityIndicator) {
   stage().addChild(view);
   view->showActivity(localizedText(TextId::InitiatingLocalGame));
   shoot("activity_indicator");
+}
+
+TEST_P(ScreenshotTest, ThePickers) {
+  // The setup screens' choices: the target score with instant play's "any", and yes or no.
+  stage().addChild(engine::LayerColor::create(engine::Color4B(20, 40, 60, 255)));
+  const std::vector<std::vector<std::string>> choices = {
+      {"21", localizedText(TextId::Any), "31"},
+      {localizedText(TextId::Yes), localizedText(TextId::No)},
+  };
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    engine::Ref<KRMOptionsPicker> picker = KRMOptionsPicker::create();
+    picker->setData(choices[i]);
+    picker->setPosition({i == 0 ? 10.0f : 250.0f, 140});
+    stage().addChild(picker);
+  }
+  shoot("pickers");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreenshotTest, ::testing::Values("en", "ar"));
