@@ -115,8 +115,8 @@ TEST_F(RecordPictures, APictureIsSavedUnderASafeNameInsideTheWritablePath) {
   const Case cases[] = {
       {R"({"PhotoId":"77","PhotoCode":"ab","PhotoExtension":"png"})", images_.url("/77_ab_profile.png"),
        "77_profile.jpg"},
-      {R"({"FbId":"88","FBImageURL":")" + social + R"("})",
-       images_.url("/88/picture?width=200&height=200"), "88.jpg"},
+      {R"({"FbId":"88","FBImageURL":")" + social + R"("})", images_.url("/88/picture?width=200&height=200"),
+       "88.jpg"},
       {R"({"FBImageURL":")" + https + R"("})", "https://graph.social.test/99/picture?width=200&height=200",
        "99.jpg"},
       // A guest has no picture of its own.
