@@ -105,6 +105,8 @@ class RecordPictures : public test::JavaTest {
 TEST_F(RecordPictures, APictureIsSavedUnderASafeNameInsideTheWritablePath) {
   const std::string social = images_.url("/88/picture?type=large");
   const std::string https = "https://graph.social.test/99/picture?type=large";
+  for (const char* fetched : {"77_profile.jpg", "88.jpg"})
+    std::filesystem::remove(writableFolder() + fetched);
   // A picture that the file already holds is not fetched again, so the https address stays unasked.
   test::writePicture(writableFolder() + "99.jpg");
   struct Case {
