@@ -18,7 +18,7 @@ constexpr char kBlankPicture[] = "blankprofile.jpg";
 constexpr int kMale = 1;
 constexpr int kOrvekGender = 2;
 
-/// A record that is there before anyone joins; an empty name stands for the computer player's own.
+/// A record that is there before anyone joins; no name stands for the computer player's localized one.
 struct Seed {
   const char* ident;
   const char* name;
