@@ -90,6 +90,11 @@ class KRMOptionsPicker : public engine::LayerColor {
   bool onTouchBegan(engine::Touch& touch) override;
   void onTouchMoved(engine::Touch& touch) override;
   void onTouchEnded(engine::Touch& touch) override;
+  /// Taken off for good: the tick has stopped, and a later touch starts it again.
+  void cleanup() override {
+    engine::LayerColor::cleanup();
+    scheduled_ = false;
+  }
 
  private:
   void addImages();
