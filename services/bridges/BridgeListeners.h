@@ -10,7 +10,7 @@ namespace dovrin {
 class HttpReplyListener {
  public:
   virtual ~HttpReplyListener() = default;
-  /// The reply text, never empty.
+  /// The reply text; an empty one is a reply without data.
   virtual void OnLoadData(const std::string& reply) = 0;
   /// The HTTP status of a failed request, or 0 when no answer came.
   virtual void OnLoadError(int code) = 0;

@@ -30,7 +30,8 @@ void HttpLoaderSlots::onResponse(const std::string& text, int slot) {
   loading_ = false;
   if (logs_) jni::log(jni::LogLevel::Info, kReplyTag, text);
   const DelegateRef<HttpReplyListener> loader = loaderIn(slot);
-  if (text.empty() || !loader) return;
+  // An empty reply goes on too: the loader reports it, so that no screen waits for ever.
+  if (!loader) return;
   if (logs_) jni::log(jni::LogLevel::Info, kReplyTag, "Sending Message");
   loader.notify([&text](HttpReplyListener& listener) { listener.OnLoadData(text); });
   if (logs_) jni::log(jni::LogLevel::Info, kReplyTag, "Message sent to delegate");

@@ -52,10 +52,11 @@ TEST_F(Callbacks, HttpRepliesReachOnlyTheLoaderInTheirSlot) {
     reply.callVoid("{\"a\":\"\xF0\x9F\x98\x80\"}", last);
     EXPECT_FALSE(bridge.isLoading());
     for (const int slot : {bridge.slots, -1, 0}) reply.callVoid("{}", slot);
-    reply.callVoid("", last);  // an empty reply reaches nobody
+    reply.callVoid("", last);  // an empty reply still reaches the loader, which reports it
     error.callVoid(404, last);
     error.callVoid(500, bridge.slots);
-    EXPECT_EQ(loader->heard, (Lines{"data:{\"a\":\"\xF0\x9F\x98\x80\"}", "error:404"})) << bridge.javaClass;
+    EXPECT_EQ(loader->heard, (Lines{"data:{\"a\":\"\xF0\x9F\x98\x80\"}", "data:", "error:404"}))
+        << bridge.javaClass;
   }
 }
 
