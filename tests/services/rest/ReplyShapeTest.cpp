@@ -68,6 +68,7 @@ TEST_F(ReplyShapes, EachShapeReachesTheDelegateAsADictionaryOrAnError) {
       {"5678", R"(data:{MemberId:"5678",RegisterStatusId:"0"})"},
       {"\"quoted\"", R"(data:{MemberId:""quoted"",RegisterStatusId:"0"})"},
       // Nothing at all.
+      {"", "error:-1"},
       {" \r\n ", "error:-1"},
       // The store hears any JSON value under "data".
       {"[1,2]", R"(data:{data:["1","2"]})", LoaderSlot::Store},
