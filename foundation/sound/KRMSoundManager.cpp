@@ -17,9 +17,13 @@ KRMSoundManager* KRMSoundManager::getInstance() {
   return instance;
 }
 
-KRMSoundManager::KRMSoundManager() : soundEngine_(&engine::SoundEngine::getInstance()) {
-  soundEngine_->setEffectsVolume(kFullVolume);
-  soundEngine_->setBackgroundMusicVolume(kFullVolume);
+KRMSoundManager::KRMSoundManager() : soundEngine_(&engine::SoundEngine::getInstance()) { applyStoredMutes(); }
+
+void KRMSoundManager::applyStoredMutes() {
+  musicMuted_ = settings().getBoolForKey(setting::kMusicMuted, false);
+  effectsMuted_ = settings().getBoolForKey(setting::kEffectsMuted, false);
+  soundEngine_->setBackgroundMusicVolume(volumeFor(musicMuted_));
+  soundEngine_->setEffectsVolume(volumeFor(effectsMuted_));
 }
 
 bool KRMSoundManager::toggleMuted() {
@@ -69,10 +73,13 @@ void KRMSoundManager::pauseEffect(const std::string& /*path*/) { soundEngine_->p
 
 void KRMSoundManager::stopEffect(const std::string& /*path*/) { soundEngine_->stopEffect(lastEffect_); }
 
+/// A muted channel stays silent whatever the level.
 void KRMSoundManager::setVolume(float level) {
   const int volume = level == 1.0f ? kFullVolume : level == 0.5f ? kHalfVolume : kSilent;
-  soundEngine_->setBackgroundMusicVolume(volume);
-  soundEngine_->setEffectsVolume(volume);
+  const bool musicMuted = settings().getBoolForKey(setting::kMusicMuted, false);
+  const bool effectsMuted = settings().getBoolForKey(setting::kEffectsMuted, false);
+  soundEngine_->setBackgroundMusicVolume(musicMuted ? kSilent : volume);
+  soundEngine_->setEffectsVolume(effectsMuted ? kSilent : volume);
 }
 
 void KRMSoundManager::preLoadEffect(const std::string& path) {

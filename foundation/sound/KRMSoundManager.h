@@ -42,6 +42,8 @@ class KRMSoundManager {
 
   /// 1 is full volume, 0.5 half, anything else silence; for music and effects alike.
   void setVolume(float level);
+  /// Takes the mutes from the stored settings: they hold from the start, and only the toggles change them.
+  void applyStoredMutes();
 
   void preLoadEffect(const std::string& path);
   void preLoadMusic(const std::string& path);

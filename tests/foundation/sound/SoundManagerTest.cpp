@@ -25,6 +25,7 @@ class SoundManagerTest : public ::testing::Test {
     App::storedSettings().removeKey(setting::kMusicMuted);
     App::storedSettings().removeKey(setting::kEffectsMuted);
     engine::FileUtils::getInstance().setResourceRoot(sounds_.path());
+    sound();  // made with nothing muted
     engine().setBackgroundMusicVolume(KRMSoundManager::kFullVolume);
     engine().setEffectsVolume(KRMSoundManager::kFullVolume);
   }
@@ -88,6 +89,20 @@ TEST_F(SoundManagerTest, OnlyFullAndHalfAreVolumesOtherLevelsAreSilence) {
     EXPECT_EQ(engine().getBackgroundMusicVolume(), volume) << level;
     EXPECT_EQ(engine().getEffectsVolume(), volume) << level;
   }
+}
+
+TEST_F(SoundManagerTest, StoredMutesHoldFromTheStartAndThroughTheVolumeLevels) {
+  App::storedSettings().setBoolForKey(setting::kMusicMuted, true);
+  App::storedSettings().setBoolForKey(setting::kEffectsMuted, true);
+  sound().applyStoredMutes();  // as at a start after a restart
+  EXPECT_EQ(engine().getBackgroundMusicVolume(), KRMSoundManager::kSilent);
+  EXPECT_EQ(engine().getEffectsVolume(), KRMSoundManager::kSilent);
+  sound().setVolume(1.0f);  // a card sets the level before it plays
+  EXPECT_EQ(engine().getEffectsVolume(), KRMSoundManager::kSilent) << "a muted channel stays silent";
+  EXPECT_FALSE(sound().toggleEffectsMuted()) << "the first toggle unmutes";
+  sound().setVolume(0.5f);
+  EXPECT_EQ(engine().getEffectsVolume(), KRMSoundManager::kHalfVolume);
+  EXPECT_EQ(engine().getBackgroundMusicVolume(), KRMSoundManager::kSilent);
 }
 
 }  // namespace
