@@ -25,7 +25,7 @@ constexpr const char* kBorder = "SettingsPage/scroll_panel_border.png";
 constexpr engine::Vec2 kWheelCentre{KRMOptionsPicker::kSize.width / 2, KRMOptionsPicker::kSize.height / 2};
 /// Options in Arabic letters are drawn smaller: the Arabic face is the larger one at a given size.
 constexpr float kOptionSize = 20;
-constexpr float kArabicOptionSize = 15;
+constexpr float kArabicOptionSize = 12.5f;
 constexpr int kHolderZ = 0;
 constexpr int kRingZ = 1;
 constexpr int kBorderZ = 3;
