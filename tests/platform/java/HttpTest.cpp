@@ -34,11 +34,12 @@ TEST_F(Http, SendsEachMethodWithItsBodyAndAnswersInOrder) {
   KRMAndHttpClient::postHttpData(stub.url("/v0.1/members"), arabic, kSlot);
   KRMAndHttpClient::putHttpData(stub.url("/v0.1/members"), "{\"IsRead\":\"true\"}", kSlot);
   KRMAndHttpClient::deleteHttpData(stub.url("/v0.1/members"), "{}", kSlot);
-  KRMAndHttpClient::postHttpData(stub.url("/v0.1/empty"), std::nullopt,
-                                 kSlot);  // an empty reply reaches nobody
+  // An empty reply reaches the loader too, which reports it as no data.
+  KRMAndHttpClient::postHttpData(stub.url("/v0.1/empty"), std::nullopt, kSlot);
   KRMAndHttpClient::postHttpData(stub.url("/v0.1/id"), std::nullopt, kSlot);
-  ASSERT_TRUE(awaitAnswers(4));
-  EXPECT_EQ(loader_->heard, (Lines{"data:" + arabic, "data:{\"IsRead\":\"true\"}", "data:{}", "data:5678"}));
+  ASSERT_TRUE(awaitAnswers(5));
+  EXPECT_EQ(loader_->heard,
+            (Lines{"data:" + arabic, "data:{\"IsRead\":\"true\"}", "data:{}", "data:", "data:5678"}));
   EXPECT_FALSE(KRMAndHttpClient::isLoading());
 
   const std::vector<HttpStub::Request> requests = stub.requests();
