@@ -1,6 +1,5 @@
 #include "rules/game/ESingleGameManager.h"
 
-#include <iostream>
 #include <utility>
 
 #include "rules/cards/EUtilities.h"
