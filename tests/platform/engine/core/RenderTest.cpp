@@ -8,6 +8,7 @@
 #include "platform/engine/backend/window/Window.h"
 #include "platform/engine/scene/LayerColor.h"
 #include "platform/engine/sprites/Sprite.h"
+#include "tests/platform/engine/OffscreenFrame.h"
 #include "tests/platform/engine/core/EngineTest.h"
 
 namespace engine {
@@ -29,45 +30,29 @@ Ref<Texture2D> halves(int width, int height, uint32_t left, uint32_t right) {
 
 class RenderTest : public testing::EngineTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
-    std::string error;
-    window_ =
-        Window::open({.title = "test", .width = 480, .height = 320, .resizable = false}, &error).release();
-    ASSERT_NE(window_, nullptr) << error;
-  }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-  }
+  static void SetUpTestSuite() { testing::OffscreenFrame::open("test"); }
+  static void TearDownTestSuite() { testing::OffscreenFrame::close(); }
   void SetUp() override {
-    ASSERT_NE(window_, nullptr);
-    director().setRenderer(&window_->renderer());
-    director().setFrameSize(window_->drawableSize());
+    testing::OffscreenFrame::attach();
     scene_ = stage();
   }
   void TearDown() override {
     scene_.reset();
     EngineTest::TearDown();
-    director().setRenderer(nullptr);
+    testing::OffscreenFrame::detach();
   }
 
   /// Draws the scene and reads the pixel at design point (x, y).
   uint32_t pixelAt(float x, float y) {
-    director().drawScene();
-    const Image frame = window_->renderer().readPixels();
-    return frame.pixel(static_cast<int>(x), frame.height() - 1 - static_cast<int>(y));
+    return testing::OffscreenFrame::at(testing::OffscreenFrame::draw(), x, y);
   }
   Renderer::Stats drawnStats() {
     director().drawScene();
-    return window_->renderer().lastFrameStats();
+    return testing::OffscreenFrame::renderer().lastFrameStats();
   }
 
-  static Window* window_;
   Ref<Scene> scene_;
 };
-
-Window* RenderTest::window_ = nullptr;
 
 TEST_F(RenderTest, SpritesArePlacedByTheirTransform) {
   Ref<Sprite> sprite = Sprite::createWithTexture(halves(40, 20, kRed, kGreen));
@@ -187,7 +172,7 @@ TEST_F(RenderTest, ShadersAndTexturesAreRebuiltAfterALostContext) {
   sprite->setPosition({100, 100});
   scene_->addChild(sprite);
   ASSERT_EQ(pixelAt(90, 100), kRed);
-  ASSERT_TRUE(window_->recreateContext());
+  ASSERT_TRUE(testing::OffscreenFrame::recreateContext());
   EXPECT_EQ(pixelAt(90, 100), kRed);
   EXPECT_EQ(pixelAt(110, 100), kGreen);
 }

@@ -20,6 +20,7 @@
 #include "platform/engine/widgets/Scale9Sprite.h"
 #include "platform/engine/widgets/TableView.h"
 #include "platform/engine/widgets/TextField.h"
+#include "tests/platform/engine/OffscreenFrame.h"
 #include "tests/platform/engine/widgets/WidgetTest.h"
 
 namespace engine {
@@ -65,42 +66,23 @@ Ref<Texture2D> buttonFace(const std::string& name, int width, int height, Color3
 
 class WidgetRenderTest : public testing::WidgetTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
-    std::string error;
-    window_ =
-        Window::open({.title = "widgets", .width = 480, .height = 320, .resizable = false}, &error).release();
-    ASSERT_NE(window_, nullptr) << error;
-  }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-  }
+  static void SetUpTestSuite() { testing::OffscreenFrame::open("widgets"); }
+  static void TearDownTestSuite() { testing::OffscreenFrame::close(); }
   void SetUp() override {
-    ASSERT_NE(window_, nullptr);
     WidgetTest::SetUp();
-    director().setRenderer(&window_->renderer());
-    director().setFrameSize(window_->drawableSize());
+    testing::OffscreenFrame::attach();
   }
   void TearDown() override {
     WidgetTest::TearDown();
-    director().setRenderer(nullptr);
+    testing::OffscreenFrame::detach();
   }
 
-  Image frame() {
-    director().drawScene();
-    return window_->renderer().readPixels();
-  }
-  /// The pixel at design point (x, y) of a frame.
+  static Image frame() { return testing::OffscreenFrame::draw(); }
   static uint32_t at(const Image& image, float x, float y) {
-    return image.pixel(static_cast<int>(x), image.height() - 1 - static_cast<int>(y));
+    return testing::OffscreenFrame::at(image, x, y);
   }
   uint32_t pixelAt(float x, float y) { return at(frame(), x, y); }
-
-  static Window* window_;
 };
-
-Window* WidgetRenderTest::window_ = nullptr;
 
 TEST_F(WidgetRenderTest, ALabelDrawsItsTextInsideItsBoxTintedByItsColour) {
   Ref<Label> label = Label::create("HH", "", 40);
