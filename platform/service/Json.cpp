@@ -1,0 +1,57 @@
+#include "platform/service/Json.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace dovrin::service {
+
+std::optional<JsonBody> JsonBody::parse(std::string_view text) {
+  json_error_t error;
+  JsonPtr value(json_loadb(text.data(), text.size(), JSON_REJECT_DUPLICATES, &error));
+  if (!value || !json_is_object(value.get())) return std::nullopt;
+  return JsonBody(std::move(value));
+}
+
+bool JsonBody::has(const char* key) const { return json_object_get(object_.get(), key) != nullptr; }
+
+std::optional<std::string> JsonBody::text(const char* key) const {
+  const json_t* value = json_object_get(object_.get(), key);
+  if (!json_is_string(value)) return std::nullopt;
+  return std::string(json_string_value(value), json_string_length(value));
+}
+
+JsonReply::JsonReply() : object_(json_object()) {
+  if (!object_) throw std::bad_alloc();
+}
+
+JsonReply& JsonReply::set(const char* key, std::string_view text) {
+  json_object_set_new(object_.get(), key, json_stringn(text.data(), text.size()));
+  return *this;
+}
+
+JsonReply& JsonReply::set(const char* key, long long number) { return set(key, std::to_string(number)); }
+
+JsonReply& JsonReply::setNull(const char* key) {
+  json_object_set_new(object_.get(), key, json_null());
+  return *this;
+}
+
+JsonReply& JsonReply::setEmptyList(const char* key) {
+  json_object_set_new(object_.get(), key, json_array());
+  return *this;
+}
+
+JsonReply& JsonReply::setObject(const char* key, JsonReply value) {
+  json_object_set_new(object_.get(), key, value.object_.release());
+  return *this;
+}
+
+std::string JsonReply::dump() const {
+  char* text = json_dumps(object_.get(), JSON_COMPACT);
+  if (!text) throw std::bad_alloc();
+  std::string result(text);
+  std::free(text);
+  return result;
+}
+
+}  // namespace dovrin::service

@@ -1,0 +1,50 @@
+// The JSON that the service reads from request bodies and writes in replies: flat objects of texts, as the
+// app sends and reads them.
+#pragma once
+
+#include <jansson.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dovrin::service {
+
+struct JsonDeleter {
+  void operator()(json_t* value) const { json_decref(value); }
+};
+using JsonPtr = std::unique_ptr<json_t, JsonDeleter>;
+
+/// A request body that is a JSON object.
+class JsonBody {
+ public:
+  /// Null unless the text is one JSON object.
+  static std::optional<JsonBody> parse(std::string_view text);
+
+  bool has(const char* key) const;
+  /// The member's text; none when it is absent or not a text.
+  std::optional<std::string> text(const char* key) const;
+
+ private:
+  explicit JsonBody(JsonPtr object) : object_(std::move(object)) {}
+  JsonPtr object_;
+};
+
+/// A reply object, written compact; every value a text.
+class JsonReply {
+ public:
+  JsonReply();
+  JsonReply& set(const char* key, std::string_view text);
+  JsonReply& set(const char* key, long long number);
+  JsonReply& setNull(const char* key);
+  JsonReply& setEmptyList(const char* key);
+  /// Moves `value` in as the member `key`.
+  JsonReply& setObject(const char* key, JsonReply value);
+  std::string dump() const;
+
+ private:
+  JsonPtr object_;
+};
+
+}  // namespace dovrin::service

@@ -1,0 +1,62 @@
+#include "platform/service/LocalService.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "platform/service/HttpReplies.h"
+
+namespace dovrin::service {
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+/// The largest body the app sends is a registration; anything far beyond it is refused unread.
+constexpr std::size_t kLargestBody = 64 * 1024;
+constexpr time_t kReadTimeoutSeconds = 10;
+
+/// Method, path and status: never a body or a query, which may carry what the member typed.
+void logRequest(const httplib::Request& request, const httplib::Response& response) {
+  std::fprintf(stderr, "%s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
+}
+
+void onException(const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& exception) {
+    std::fprintf(stderr, "%s %s failed: %s\n", request.method.c_str(), request.path.c_str(),
+                 exception.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s %s failed\n", request.method.c_str(), request.path.c_str());
+  }
+  replyError(response, kServerError, "the request failed");
+}
+
+}  // namespace
+
+LocalService::LocalService(const ServiceOptions& options)
+    : options_(options), members_(options.dataDir), accounts_(members_, options.gamePort) {
+  configure();
+}
+
+void LocalService::configure() {
+  server_.set_payload_max_length(kLargestBody);
+  server_.set_read_timeout(kReadTimeoutSeconds, 0);
+  server_.set_logger(logRequest);
+  server_.set_exception_handler(onException);
+  server_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+    if (response.body.empty()) replyError(response, response.status, "no such request");
+  });
+  accounts_.install(server_);
+}
+
+int LocalService::bind() {
+  if (options_.port == 0) return server_.bind_to_any_port(kLoopback);
+  return server_.bind_to_port(kLoopback, options_.port) ? options_.port : -1;
+}
+
+void LocalService::serve() { server_.listen_after_bind(); }
+
+void LocalService::stop() { server_.stop(); }
+
+}  // namespace dovrin::service

@@ -1,0 +1,34 @@
+// The web service on the loopback interface: the HTTP server, the members' store behind it, and the
+// rules every request meets (size limit, errors for what fails, one log line per request).
+#pragma once
+
+#include <httplib.h>
+
+#include "platform/service/AccountRoutes.h"
+#include "platform/service/MemberStore.h"
+#include "platform/service/ServiceOptions.h"
+
+namespace dovrin::service {
+
+class LocalService {
+ public:
+  /// Opens the store; throws `DatabaseError` when it cannot.
+  explicit LocalService(const ServiceOptions& options);
+
+  /// Binds 127.0.0.1 at the options' port; the port bound, or -1 when it is taken or not allowed.
+  int bind();
+  /// Serves until `stop`; call after a successful `bind`.
+  void serve();
+  /// Ends `serve` from another thread.
+  void stop();
+
+ private:
+  void configure();
+
+  ServiceOptions options_;
+  MemberStore members_;
+  AccountRoutes accounts_;
+  httplib::Server server_;
+};
+
+}  // namespace dovrin::service
