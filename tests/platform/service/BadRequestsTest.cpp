@@ -1,0 +1,128 @@
+// Input that the app never sends: each gets an HTTP error or a refusal, and the service keeps serving
+// with its data whole.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/service/Json.h"
+#include "tests/platform/service/ServiceProcess.h"
+
+namespace dovrin::service::test {
+namespace {
+
+constexpr char kRegister[] = "/v0.1/members/?Referred=false&IsAutoVerified=true";
+constexpr char kLogin[] = "/v0.1/authentication/?IsEmailAuthentication=true&IsKeepLoggedInToken=true";
+/// Far above the largest body the service reads.
+constexpr std::size_t kHugeBody = 8 * 1024 * 1024;
+
+struct BadRequest {
+  const char* what;
+  const char* method;
+  std::string path;
+  std::string body;
+  int status;
+};
+
+std::string registration(const std::string& fields) {
+  return R"({"LanguageId":"1","ReceiveEmails":"false","Location":"India","SourceAppId":"7",)" + fields + "}";
+}
+
+const BadRequest kBadRequests[] = {
+    {"login body not JSON", "POST", kLogin, "Email=a&Password=b", 400},
+    {"login body an array", "POST", kLogin, R"(["a","b"])", 400},
+    {"login without a password", "POST", kLogin, R"({"Email":"a@b.c"})", 400},
+    {"login password a number", "POST", kLogin, R"({"Email":"a@b.c","Password":12})", 400},
+    {"login social id an object", "POST", kLogin, R"({"FbId":{"x":"1"}})", 400},
+    {"login body cut off", "POST", kLogin, R"({"Email":"a@b.c","Pass)", 400},
+    {"login with duplicate keys", "POST", kLogin, R"({"Email":"a","Email":"b","Password":"c"})", 400},
+    {"registration without a nickname", "POST", kRegister,
+     registration(R"("Email":"n@b.c","Gender":"1","Password":"p")"), 400},
+    {"registration gender a number", "POST", kRegister,
+     registration(R"("Email":"n@b.c","ScreenName":"N","Gender":1,"Password":"p")"), 400},
+    {"registration gender out of range", "POST", kRegister,
+     registration(R"("Email":"n@b.c","ScreenName":"N","Gender":"7","Password":"p")"), 400},
+    {"registration e-mail null", "POST", kRegister,
+     registration(R"("Email":null,"ScreenName":"N","Gender":"1","Password":"p")"), 400},
+    {"huge body", "POST", kRegister, std::string(kHugeBody, 'x'), 413},
+    {"member id zero", "POST", "/v0.1/members/0?InfoLevel=Private", "", 400},
+    {"member id past 64 bits", "POST", "/v0.1/members/99999999999999999999999?InfoLevel=Private", "", 400},
+    {"no such member", "POST", "/v0.1/members/77?InfoLevel=Private", "", 404},
+    {"member id with SQL", "POST", "/v0.1/members/1%20OR%201=1?InfoLevel=Private", "", 404},
+    {"association without an id", "PUT", "/v0.1/members/facebookassociate?facebookid=5", "{}", 400},
+    {"association member id text", "PUT", "/v0.1/members/facebookassociate?facebookid=5&memberid=x", "{}",
+     400},
+    {"name check without a name", "POST", "/v0.1/members/DisplayNameExists", "", 400},
+    {"activity of no member", "PUT", "/v0.1/members/88/UpdateLastActivity?sourceAppId=7", "{}", 404},
+    {"unknown path", "POST", "/v0.1/nothing/here", "", 404},
+    {"wrong method", "GET", kLogin, "", 404},
+};
+
+class BadRequests : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(folder_.path().empty());
+    service_.emplace(folder_.path() + "/data", folder_.path() + "/service.log");
+    ASSERT_NE(service_->port(), 0);
+    client_ = service_->client();
+  }
+
+  httplib::Result send(const char* method, const std::string& path, const std::string& body) {
+    constexpr char kJson[] = "application/json";
+    if (std::string_view(method) == "PUT") return client_->Put(path, body, kJson);
+    if (std::string_view(method) == "GET") return client_->Get(path);
+    return client_->Post(path, body, kJson);
+  }
+
+  std::string registered(const std::string& email, const std::string& name) {
+    const std::string fields =
+        R"("Email":")" + email + R"(","ScreenName":")" + name + R"(","Gender":"0","Password":"pw")";
+    auto reply = client_->Post(kRegister, registration(fields), "application/json");
+    return reply && reply->status == 200 ? reply->body : "";
+  }
+
+  TempFolder folder_;
+  std::optional<ServiceProcess> service_;
+  std::unique_ptr<httplib::Client> client_;
+};
+
+TEST_F(BadRequests, EachGetsAnErrorAndTheServiceKeepsServing) {
+  for (const BadRequest& bad : kBadRequests) {
+    const auto reply = send(bad.method, bad.path, bad.body);
+    ASSERT_TRUE(reply) << bad.what;
+    EXPECT_EQ(reply->status, bad.status) << bad.what;
+    const auto alive = client_->Post("/v0.1/ip/ipaddress", "", "application/json");
+    ASSERT_TRUE(alive && alive->status == 200) << "after " << bad.what;
+  }
+}
+
+/// Texts that would change a statement if they were pasted into one are only texts.
+TEST_F(BadRequests, SqlLookingTextsAreOnlyTexts) {
+  const std::string name = "x'); DROP TABLE members; --";
+  const auto reply = JsonBody::parse(registered("o'hara@example.org", name));
+  ASSERT_TRUE(reply);
+  ASSERT_EQ(reply->text("RegisterStatusId"), "0");
+  const std::string id = reply->text("MemberId").value_or("");
+
+  for (const char* email : {"' OR '1'='1", "o'hara@example.org' --", "%"}) {
+    auto refusal = client_->Post(
+        kLogin, R"({"Email":")" + std::string(email) + R"(","Password":"' OR 1=1 --"})", "application/json");
+    ASSERT_TRUE(refusal && refusal->status == 200) << email;
+    EXPECT_FALSE(JsonBody::parse(refusal->body)->has("MemberId")) << email;
+  }
+  auto login = client_->Post(kLogin, R"({"Email":"o'hara@example.org","Password":"pw"})", "application/json");
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->body, id);
+  auto profile = client_->Post("/v0.1/members/" + id + "?InfoLevel=Public", "", "application/json");
+  ASSERT_TRUE(profile && profile->status == 200);
+  EXPECT_EQ(JsonBody::parse(profile->body)->text("ScreenName"), name);
+  auto taken =
+      client_->Post("/v0.1/members/DisplayNameExists?DisplayName=x%27%29%3B%20DROP%20TABLE%20members%3B%20--",
+                    "", "application/json");
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->body, "true");
+}
+
+}  // namespace
+}  // namespace dovrin::service::test

@@ -1,0 +1,88 @@
+#include "tests/platform/service/ServiceProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+namespace dovrin::service::test {
+namespace {
+
+constexpr char kListening[] = "listening on 127.0.0.1:";
+/// The longest a start-up may take, sanitizers and a busy machine included; only a broken program waits it.
+constexpr int kStartTimeoutMillis = 30000;
+constexpr time_t kClientTimeoutSeconds = 30;
+
+/// The first line of the child's output, read until it ends or the time-out passes.
+std::string firstLine(int fd) {
+  std::string line;
+  pollfd ready{fd, POLLIN, 0};
+  while (line.find('\n') == std::string::npos && poll(&ready, 1, kStartTimeoutMillis) > 0) {
+    char buffer[256];
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got <= 0) break;
+    line.append(buffer, static_cast<std::size_t>(got));
+  }
+  return line.substr(0, line.find('\n'));
+}
+
+[[noreturn]] void runChild(int out, const std::string& dataDir, const std::string& logFile) {
+  dup2(out, STDOUT_FILENO);
+  const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  if (log >= 0) dup2(log, STDERR_FILENO);
+  execl(DOVRIN_SERVICE_PROGRAM, DOVRIN_SERVICE_PROGRAM, "--port", "0", "--data", dataDir.c_str(), nullptr);
+  _exit(127);
+}
+
+}  // namespace
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "dovrin-service-XXXXXX").string();
+  if (mkdtemp(pattern.data())) path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
+
+ServiceProcess::ServiceProcess(const std::string& dataDir, const std::string& logFile) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(pipeEnds[0]);
+    runChild(pipeEnds[1], dataDir, logFile);
+  }
+  close(pipeEnds[1]);
+  if (pid_ > 0) {
+    const std::string line = firstLine(pipeEnds[0]);
+    if (line.starts_with(kListening)) port_ = std::atoi(line.c_str() + std::string_view(kListening).size());
+  }
+  close(pipeEnds[0]);
+}
+
+ServiceProcess::~ServiceProcess() { stop(); }
+
+std::unique_ptr<httplib::Client> ServiceProcess::client() const {
+  auto client = std::make_unique<httplib::Client>("127.0.0.1", port_);
+  client->set_connection_timeout(kClientTimeoutSeconds, 0);
+  client->set_read_timeout(kClientTimeoutSeconds, 0);
+  return client;
+}
+
+int ServiceProcess::stop() {
+  if (pid_ <= 0) return -1;
+  kill(pid_, SIGTERM);
+  int status = 0;
+  const pid_t ended = waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace dovrin::service::test

@@ -1,0 +1,47 @@
+// A running dovrin-service for tests: started as a child process on a port the system picks, over a data
+// folder the test owns, and stopped with SIGTERM by its pid.
+#pragma once
+
+#include <httplib.h>
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+
+namespace dovrin::service::test {
+
+/// A fresh folder under the system's temporary one, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+class ServiceProcess {
+ public:
+  /// Starts the program over `dataDir`, its log in `logFile`, and waits for its "listening" line.
+  ServiceProcess(const std::string& dataDir, const std::string& logFile);
+  /// Stops it when still running.
+  ~ServiceProcess();
+  ServiceProcess(const ServiceProcess&) = delete;
+  ServiceProcess& operator=(const ServiceProcess&) = delete;
+
+  /// 0 when the program never said where it listens.
+  int port() const { return port_; }
+  /// A client of the service; requests and replies time out rather than hang.
+  std::unique_ptr<httplib::Client> client() const;
+  /// Sends SIGTERM and waits; the exit status, or -1 when it did not exit by itself.
+  int stop();
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+}  // namespace dovrin::service::test
