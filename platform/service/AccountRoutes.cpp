@@ -1,5 +1,7 @@
 #include "platform/service/AccountRoutes.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <string_view>
 
@@ -39,18 +41,25 @@ std::string registerReply(int status, std::int64_t memberId, std::string_view me
   return JsonReply().set("RegisterStatusId", status).set("MemberId", memberId).set("Message", message).dump();
 }
 
+/// Letters, not bytes: a UTF-8 text without its continuation bytes.
+std::size_t characterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
 bool plausibleEmail(const std::string& email) {
   const std::size_t at = email.find('@');
   return email.size() <= kLongestEmail && at != std::string::npos && at > 0 && at + 1 < email.size();
 }
 
 /// Why a registration cannot go ahead as asked, or empty when it can.
-std::string_view registrationProblem(const NewMember& member) {
-  if (member.screenName.empty() || member.screenName.size() > kLongestName) {
-    return "The nickname must have 1 to 40 characters";
+std::string registrationProblem(const NewMember& member) {
+  if (member.screenName.empty() || characterCount(member.screenName) > kLongestName) {
+    return fmt::format("The nickname must have 1 to {} characters", kLongestName);
   }
   if (member.password.empty() || member.password.size() > kLongestPassword) {
-    return "The password must have 1 to 256 characters";
+    return fmt::format("The password must have 1 to {} characters", kLongestPassword);
   }
   if (member.facebookId.size() > kLongestSocialId) return "The social-network id is too long";
   if (member.facebookId.empty() && !plausibleEmail(member.email))
@@ -115,7 +124,7 @@ void AccountRoutes::registerMember(const Request& request, Response& response) {
   if (!body) return replyError(response, kBadRequest, "the body is not a JSON object");
   const auto member = newMemberFrom(*body);
   if (!member) return replyError(response, kBadRequest, "Email, ScreenName, Gender and Password are needed");
-  if (const std::string_view problem = registrationProblem(*member); !problem.empty()) {
+  if (const std::string problem = registrationProblem(*member); !problem.empty()) {
     return replyJson(response, registerReply(kInvalid, 0, problem));
   }
   const Registration registration = members_.registerMember(*member);
@@ -150,7 +159,7 @@ void AccountRoutes::gameServiceAddress(const Request&, Response& response) {
 void AccountRoutes::displayNameExists(const Request& request, Response& response) {
   if (!request.has_param("DisplayName")) return replyError(response, kBadRequest, "no DisplayName");
   const std::string name = request.get_param_value("DisplayName");
-  const bool taken = name.empty() || name.size() > kLongestName || members_.displayNameTaken(name);
+  const bool taken = name.empty() || characterCount(name) > kLongestName || members_.displayNameTaken(name);
   replyText(response, taken ? "true" : "false");
 }
 

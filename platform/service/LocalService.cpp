@@ -45,7 +45,8 @@ void LocalService::configure() {
   server_.set_logger(logRequest);
   server_.set_exception_handler(onException);
   server_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-    if (response.body.empty()) replyError(response, response.status, "no such request");
+    if (response.body.empty())
+      replyError(response, response.status, fmt::format("refused ({})", response.status));
   });
   accounts_.install(server_);
 }

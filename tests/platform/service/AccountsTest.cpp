@@ -115,6 +115,30 @@ TEST_F(Accounts, RegisterLogInAndBeRememberedAfterARestart) {
   EXPECT_FALSE(again->text("Message").value_or("").empty());
 }
 
+/// Refusals that the app shows to the player come as a reply with a status and the reason.
+TEST_F(Accounts, ARegistrationIsRefusedWithItsReason) {
+  registerMember("gil@example.org", "Gil");
+  const std::string longName(41, 'n');
+  // Thirty Arabic letters, as JSON escapes: sixty bytes, within the length in letters.
+  std::string arabicName;
+  for (int times = 0; times < 10; ++times) arabicName += "\\u0639\\u0644\\u064a";
+  struct Case {
+    std::string email, name;
+    bool refused;
+  };
+  const Case kCases[] = {
+      {"gil@example.org", "Gil2", true}, {"gil2@example.org", "GIL", true},
+      {"not-an-address", "Gil3", true},  {"gil4@example.org", longName, true},
+      {"gil5@example.org", "", true},    {"gil6@example.org", arabicName, false},
+  };
+  for (const Case& each : kCases) {
+    const auto reply = postJson(kRegister, registration(each.email, each.name));
+    ASSERT_TRUE(reply) << each.email;
+    EXPECT_EQ(reply->text("RegisterStatusId") != "0", each.refused) << each.email;
+    EXPECT_FALSE(reply->text("Message").value_or("").empty()) << each.email;
+  }
+}
+
 TEST_F(Accounts, AWrongPasswordOrAnUnknownAddressIsRefusedWithoutAMemberId) {
   registerMember("bo@example.org", "Bo");
   for (const auto& [email, password] :
