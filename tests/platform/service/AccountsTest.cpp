@@ -7,8 +7,11 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/service/Json.h"
 #include "tests/platform/service/ServiceProcess.h"
@@ -175,6 +178,29 @@ TEST_F(Accounts, NoPasswordReachesTheDatabaseOrTheLog) {
   EXPECT_FALSE(stored.empty());
   EXPECT_EQ(stored.find(kPassword), std::string::npos);
   EXPECT_EQ(stored.find("wrong-guess-Zebra"), std::string::npos);
+}
+
+/// Requests arrive on the server's threads at once; each member still gets an id of its own.
+TEST_F(Accounts, MembersRegisteringTogetherEachGetTheirOwnId) {
+  constexpr int kMembers = 12;
+  std::vector<std::string> ids(kMembers);
+  std::vector<std::thread> threads;
+  for (int n = 0; n < kMembers; ++n) {
+    threads.emplace_back([this, n, &ids] {
+      const std::string name = "Player" + std::to_string(n);
+      auto client = service_->client();
+      auto reply = client->Post(kRegister, registration(name + "@example.org", name), "application/json");
+      if (!reply || reply->status != 200) return;
+      auto login =
+          client->Post(kLogin, R"({"Email":")" + name + R"(@example.org","Password":")" + kPassword + R"("})",
+                       "application/json");
+      if (login && login->status == 200) ids[n] = login->body;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  std::set<std::string> distinct(ids.begin(), ids.end());
+  EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kMembers));
+  EXPECT_EQ(distinct.count(""), 0u);
 }
 
 TEST_F(Accounts, GameServiceAddressIsOnLoopback) {
