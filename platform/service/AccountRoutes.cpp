@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <string_view>
 
 #include "platform/service/HttpReplies.h"
 #include "platform/service/Json.h"
 #include "platform/service/MemberReply.h"
+#include "platform/service/RequestParts.h"
 
 namespace dovrin::service {
 namespace {
@@ -26,16 +26,7 @@ constexpr std::size_t kLongestSocialId = 64;
 /// "RegisterStatusId" values: 0 registered, others say why not.
 enum RegisterStatus { kRegistered = 0, kInvalid = 1, kEmailTaken = 2, kNameTaken = 3, kSocialIdTaken = 4 };
 
-std::optional<std::int64_t> positiveNumber(std::string_view text) {
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
-  return value;
-}
-
-std::optional<std::int64_t> memberIdOf(const Request& request) {
-  return request.matches.size() > 1 ? positiveNumber(request.matches[1].str()) : std::nullopt;
-}
+std::optional<std::int64_t> memberIdOf(const Request& request) { return pathNumber(request, 1); }
 
 std::string registerReply(int status, std::int64_t memberId, std::string_view message) {
   return JsonReply().set("RegisterStatusId", status).set("MemberId", memberId).set("Message", message).dump();
@@ -116,6 +107,7 @@ void AccountRoutes::authenticate(const Request& request, Response& response) {
     id = members_.authenticate(*email, *password);
   }
   if (!id) return replyJson(response, JsonReply().set("Message", "Incorrect email and/or password").dump());
+  members_.recordActivity(*id);
   replyText(response, std::to_string(*id));
 }
 

@@ -10,6 +10,7 @@ namespace dovrin::service {
 
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kConflict = 409;
 constexpr int kPayloadTooLarge = 413;
 constexpr int kServerError = 500;
 

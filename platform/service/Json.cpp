@@ -41,6 +41,19 @@ JsonReply& JsonReply::setEmptyList(const char* key) {
   return *this;
 }
 
+JsonReply& JsonReply::setBool(const char* key, bool value) {
+  json_object_set_new(object_.get(), key, json_boolean(value));
+  return *this;
+}
+
+JsonReply& JsonReply::setList(const char* key, std::vector<JsonReply> items) {
+  json_t* list = json_array();
+  if (!list) throw std::bad_alloc();
+  for (JsonReply& item : items) json_array_append_new(list, item.object_.release());
+  json_object_set_new(object_.get(), key, list);
+  return *this;
+}
+
 JsonReply& JsonReply::setObject(const char* key, JsonReply value) {
   json_object_set_new(object_.get(), key, value.object_.release());
   return *this;

@@ -1,5 +1,5 @@
-// The JSON that the service reads from request bodies and writes in replies: flat objects of texts, as the
-// app sends and reads them.
+// The JSON that the service reads from request bodies and writes in replies: objects of texts, with the few
+// booleans, lists and nested objects that the app reads.
 #pragma once
 
 #include <jansson.h>
@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dovrin::service {
 
@@ -31,7 +32,7 @@ class JsonBody {
   JsonPtr object_;
 };
 
-/// A reply object, written compact; every value a text.
+/// A reply object, written compact; values are texts unless a caller reads a boolean or a list.
 class JsonReply {
  public:
   JsonReply();
@@ -39,6 +40,9 @@ class JsonReply {
   JsonReply& set(const char* key, long long number);
   JsonReply& setNull(const char* key);
   JsonReply& setEmptyList(const char* key);
+  JsonReply& setBool(const char* key, bool value);
+  /// Moves `items` in as the list `key`.
+  JsonReply& setList(const char* key, std::vector<JsonReply> items);
   /// Moves `value` in as the member `key`.
   JsonReply& setObject(const char* key, JsonReply value);
   std::string dump() const;

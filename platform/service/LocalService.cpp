@@ -35,7 +35,11 @@ void onException(const httplib::Request& request, httplib::Response& response, s
 }  // namespace
 
 LocalService::LocalService(const ServiceOptions& options)
-    : options_(options), members_(options.dataDir), accounts_(members_, options.gamePort) {
+    : options_(options),
+      members_(options.dataDir),
+      social_(members_.database()),
+      accounts_(members_, options.gamePort),
+      socialRoutes_(members_, social_) {
   configure();
 }
 
@@ -49,6 +53,7 @@ void LocalService::configure() {
       replyError(response, response.status, fmt::format("refused ({})", response.status));
   });
   accounts_.install(server_);
+  socialRoutes_.install(server_);
 }
 
 int LocalService::bind() {

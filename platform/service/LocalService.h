@@ -1,4 +1,4 @@
-// The web service on the loopback interface: the HTTP server, the members' store behind it, and the
+// The web service on the loopback interface: the HTTP server, the members' stores behind it, and the
 // rules every request meets (size limit, errors for what fails, one log line per request).
 #pragma once
 
@@ -7,6 +7,8 @@
 #include "platform/service/AccountRoutes.h"
 #include "platform/service/MemberStore.h"
 #include "platform/service/ServiceOptions.h"
+#include "platform/service/SocialRoutes.h"
+#include "platform/service/SocialStore.h"
 
 namespace dovrin::service {
 
@@ -27,7 +29,9 @@ class LocalService {
 
   ServiceOptions options_;
   MemberStore members_;
+  SocialStore social_;
   AccountRoutes accounts_;
+  SocialRoutes socialRoutes_;
   httplib::Server server_;
 };
 

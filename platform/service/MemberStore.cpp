@@ -43,7 +43,7 @@ CREATE TABLE members (
 
 constexpr std::string_view kMemberColumns =
     "id, COALESCE(email, ''), screen_name, gender, location, COALESCE(facebook_id, ''), grape_leaves, "
-    "crystals, score, prestige, level, games_won, games_lost, orvek_level";
+    "crystals, score, prestige, level, games_won, games_lost, orvek_level, last_activity";
 
 std::string lowerCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -76,6 +76,7 @@ Member memberFrom(const Statement& row) {
   member.gamesWon = row.integer(11);
   member.gamesLost = row.integer(12);
   member.orvekLevel = row.integer(13);
+  member.lastActivity = row.integer(14);
   return member;
 }
 
@@ -159,6 +160,14 @@ std::optional<Member> MemberStore::findById(std::int64_t id) {
   return memberFrom(query);
 }
 
+std::optional<Member> MemberStore::findByScreenName(const std::string& name) {
+  std::lock_guard lock(db_.mutex());
+  Statement query(db_.handle(),
+                  "SELECT " + std::string(kMemberColumns) + " FROM members WHERE screen_name = ?1");
+  if (!query.bind(1, name).step()) return std::nullopt;
+  return memberFrom(query);
+}
+
 bool MemberStore::displayNameTaken(const std::string& name) {
   std::lock_guard lock(db_.mutex());
   return exists("SELECT 1 FROM members WHERE screen_name = ?1", name);
@@ -182,6 +191,12 @@ bool MemberStore::recordActivity(std::int64_t memberId) {
   Statement update(db_.handle(), "UPDATE members SET last_activity = ?1 WHERE id = ?2");
   update.bind(1, static_cast<std::int64_t>(std::time(nullptr))).bind(2, memberId).run();
   return db_.changes() > 0;
+}
+
+std::int64_t MemberStore::countActiveSince(std::int64_t since) {
+  std::lock_guard lock(db_.mutex());
+  Statement query(db_.handle(), "SELECT COUNT(*) FROM members WHERE last_activity >= ?1");
+  return query.bind(1, since).step() ? query.integer(0) : 0;
 }
 
 }  // namespace dovrin::service

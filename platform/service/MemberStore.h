@@ -26,6 +26,8 @@ struct Member {
   std::int64_t gamesWon = 0;
   std::int64_t gamesLost = 0;
   std::int64_t orvekLevel = 0;
+  /// Seconds since the epoch.
+  std::int64_t lastActivity = 0;
 };
 
 /// What a registration names; `facebookId` empty for an e-mail account.
@@ -57,11 +59,18 @@ class MemberStore {
   std::optional<std::int64_t> authenticate(const std::string& email, const std::string& password);
   std::optional<std::int64_t> findByFacebookId(const std::string& facebookId);
   std::optional<Member> findById(std::int64_t id);
+  /// The member of this display name, in any letter case.
+  std::optional<Member> findByScreenName(const std::string& name);
   /// Display names are compared without regard to letter case.
   bool displayNameTaken(const std::string& name);
   AssociateOutcome associateFacebook(std::int64_t memberId, const std::string& facebookId);
   /// Records that the member was active now; false when there is no such member.
   bool recordActivity(std::int64_t memberId);
+  /// Members active at `since` (seconds since the epoch) or later.
+  std::int64_t countActiveSince(std::int64_t since);
+
+  /// The file's connection, for the stores that share it.
+  Database& database() { return db_; }
 
  private:
   void createSchema();

@@ -55,6 +55,30 @@ const BadRequest kBadRequests[] = {
      400},
     {"name check without a name", "POST", "/v0.1/members/DisplayNameExists", "", 400},
     {"activity of no member", "PUT", "/v0.1/members/88/UpdateLastActivity?sourceAppId=7", "{}", 404},
+    {"friends of no member", "POST", "/v0.1/members/77/androidfriends", "", 404},
+    {"friend requests of no member", "POST", "/v0.1/members/77/friendrequests", "", 404},
+    {"answer without Accept", "PUT", "/v0.1/members/77/friendrequests/78", "{}", 400},
+    {"answer Accept neither", "PUT", "/v0.1/members/77/friendrequests/78?Accept=maybe", "{}", 400},
+    {"answer of no member", "PUT", "/v0.1/members/77/friendrequests/78?Accept=true", "{}", 404},
+    {"request to no nickname", "POST", "/v0.1/members/77/friendrequests/displayname/Nobody?autoAccept=false",
+     R"({"displayname":"Nobody"})", 404},
+    {"request to a nickname with SQL", "POST",
+     "/v0.1/members/77/friendrequests/displayname/x%27%20OR%20%271%27%3D%271?autoAccept=false", "{}", 404},
+    {"removing one not a friend", "DELETE", "/v0.1//members/77/friends/78", "{}", 404},
+    {"removing a friend id text", "DELETE", "/v0.1//members/77/friends/x", "{}", 404},
+    {"notifications without a member", "POST", "/v0.1/notifications/?RecordCount=10&TypeId=9&IsRead=false",
+     "", 400},
+    {"notifications of count zero", "POST",
+     "/v0.1/notifications/?MemberId=77&RecordCount=0&TypeId=9&IsRead=false", "", 400},
+    {"notifications type negative", "POST",
+     "/v0.1/notifications/?MemberId=77&RecordCount=10&TypeId=-9&IsRead=false", "", 400},
+    {"notifications read neither", "POST",
+     "/v0.1/notifications/?MemberId=77&RecordCount=10&TypeId=9&IsRead=no", "", 400},
+    {"notifications of no member", "POST",
+     "/v0.1/notifications/?MemberId=77&RecordCount=10&TypeId=9&IsRead=false", "", 404},
+    {"mark read body not JSON", "PUT", "/v0.1/notifications/5", "IsRead=true", 400},
+    {"mark read with a boolean", "PUT", "/v0.1/notifications/5", R"({"IsRead":true})", 400},
+    {"mark read of no notification", "PUT", "/v0.1/notifications/5", R"({"IsRead":"true"})", 404},
     {"unknown path", "POST", "/v0.1/nothing/here", "", 404},
     {"wrong method", "GET", kLogin, "", 404},
 };
@@ -72,6 +96,7 @@ class BadRequests : public ::testing::Test {
     constexpr char kJson[] = "application/json";
     if (std::string_view(method) == "PUT") return client_->Put(path, body, kJson);
     if (std::string_view(method) == "GET") return client_->Get(path);
+    if (std::string_view(method) == "DELETE") return client_->Delete(path, body, kJson);
     return client_->Post(path, body, kJson);
   }
 
