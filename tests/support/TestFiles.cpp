@@ -29,22 +29,6 @@ void put32(std::string& out, std::uint32_t value) {
 
 }  // namespace
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "dovrin-files-XXXXXX").string();
-  path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
-TempFolder::~TempFolder() {
-  std::error_code error;
-  std::filesystem::remove_all(path_, error);
-}
-
-std::string TempFolder::operator/(std::string_view name) const {
-  const std::filesystem::path full = std::filesystem::path(path_) / name;
-  std::filesystem::create_directories(full.parent_path());
-  return full.string();
-}
-
 bool writePicture(const std::string& path, int width, int height, std::uint32_t rgba) {
   engine::Image image(width, height);
   for (int y = 0; y < height; ++y) {

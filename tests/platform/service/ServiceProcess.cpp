@@ -41,16 +41,6 @@ std::string firstLine(int fd) {
 
 }  // namespace
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "dovrin-service-XXXXXX").string();
-  if (mkdtemp(pattern.data())) path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
-
 ServiceProcess::ServiceProcess(const std::string& dataDir, const std::string& logFile) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return;

@@ -8,20 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 namespace dovrin::service::test {
 
-/// A fresh folder under the system's temporary one, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using dovrin::test::TempFolder;
 
 class ServiceProcess {
  public:

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/engine/platform/FileUtils.h"
-#include "tests/platform/engine/services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace dovrin::test {
 
 /// The writable path, ending in "/".
 inline const std::string& writableFolder() {
-  static const engine::testing::TempFolder folder;
+  static const dovrin::test::TempFolder folder;
   static const bool set = (engine::FileUtils::getInstance().setWritablePath(folder.path() + "/"), true);
   (void)set;
   return engine::FileUtils::getInstance().getWritablePath();

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "platform/engine/platform/FileUtils.h"
-#include "tests/platform/engine/services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-using testing::TempFolder;
+using dovrin::test::TempFolder;
 
 /// Points the shared instance at a fresh resource tree and restores an empty one afterwards.
 class FileUtilsTest : public ::testing::Test {
@@ -79,7 +79,7 @@ TEST_F(FileUtilsTest, WritablePathIsCreatedAndEndsInASlash) {
   ASSERT_TRUE(FileUtils::writeFileAtomically(files.getWritablePath() + "note.txt", "second"));
   EXPECT_EQ(files.readFile(files.getWritablePath() + "note.txt"), "second");
   EXPECT_FALSE(std::filesystem::exists(files.getWritablePath() + "note.txt.new"));
-  EXPECT_FALSE(FileUtils::writeFileAtomically(root / "no/such/folder/file", "x"));
+  EXPECT_FALSE(FileUtils::writeFileAtomically(root.path() + "/no/such/folder/file", "x"));
   files.setWritablePath("");
 }
 

@@ -3,13 +3,13 @@
 #include "platform/engine/backend/image/ImageCodec.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "tests/platform/engine/services/LogCapture.h"
-#include "tests/platform/engine/services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
+using dovrin::test::TempFolder;
 using testing::LogCapture;
-using testing::TempFolder;
 
 /// A 3 x 2 picture: opaque red, half-transparent green, transparent; opaque blue, white, a grey at alpha 64.
 Image samplePicture() {

@@ -9,13 +9,13 @@
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/engine/platform/Settings.h"
 #include "tests/platform/engine/services/LogCapture.h"
-#include "tests/platform/engine/services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
+using dovrin::test::TempFolder;
 using testing::LogCapture;
-using testing::TempFolder;
 
 TEST(Settings, EveryTypeSurvivesAReload) {
   TempFolder folder;

@@ -6,13 +6,13 @@
 #include "platform/engine/backend/sound/SoundEngine.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "tests/platform/engine/services/LogCapture.h"
-#include "tests/platform/engine/services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
+using dovrin::test::TempFolder;
 using testing::LogCapture;
-using testing::TempFolder;
 
 /// A mono 16-bit PCM WAV file of a sine tone.
 std::string waveFile(int milliseconds) {

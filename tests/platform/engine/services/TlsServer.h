@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/platform/engine/services/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 
@@ -25,7 +25,7 @@ class TlsServer {
   std::string certificate() const { return folder_ / "certificate.pem"; }
 
  private:
-  TempFolder folder_;
+  dovrin::test::TempFolder folder_;
   int port_ = 0;
   pid_t pid_ = -1;
   int output_ = -1;
