@@ -1,0 +1,119 @@
+#include "table/scene/KRMDovrinGameLayer.h"
+
+#include "foundation/navigation/Navigation.h"
+#include "platform/engine/base/NotificationCenter.h"
+#include "platform/engine/scene/Director.h"
+#include "services/bridges/KRMGoogleAnalyticsBridge.h"
+#include "table/scene/SceneWidgets.h"
+
+namespace dovrin {
+namespace {
+
+constexpr const char* kLeftPanel = "Misc/bet_panel_left.png";
+constexpr const char* kSettingsButton = "Misc/settings.png";
+constexpr const char* kFriendsButton = "Misc/myfriends_button.png";
+constexpr const char* kChatButton = "Misc/Chat_button.png";
+constexpr engine::Vec2 kSettingsPosition{15, 230};
+constexpr engine::Vec2 kFriendsPosition{15, 155};
+constexpr engine::Vec2 kChatPosition{15, 120};
+constexpr engine::Vec2 kWifiChatPosition{15, 190};
+constexpr int kSideButtonZ = 224;
+
+}  // namespace
+
+KRMDovrinGameLayer::~KRMDovrinGameLayer() {
+  engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool KRMDovrinGameLayer::initWithFacade(KRMDovrinFacade* facade) {
+  if (!init(engine::Color4B{255, 255, 255, 0}, 0, 0)) return false;
+  setTag(0);
+  observeGestures();
+  setFacade(facade);
+  buildBackground();
+  buildScoreBoard();
+  buildSeatsAndTable();
+  buildIndicators();
+  buildHand();
+  buildBiddingBar();
+  buildReadyButton();
+  buildHistoryTab();
+  buildSuitIndicator();
+  buildSideButtons();
+  buildSuddenDeath();
+  buildClaimButton();
+  buildSuitSelector();
+  buildScoreSheet();
+  buildMessagePopup();
+  buildChatHistory();
+  buildGestures();
+  return true;
+}
+
+void KRMDovrinGameLayer::buildSideButtons() {
+  leftPanel_ = engine::Sprite::create(kLeftPanel);
+  if (leftPanel_) {
+    leftPanel_->setAnchorPoint({0, 0});
+    leftPanel_->setPosition({0, 0});
+    addChild(leftPanel_, kSideButtonZ);
+  }
+  settingsButton_ = createButtonView(kSettingsButton, [this](engine::MenuItem*) { settingsHandler(); });
+  if (settingsButton_) {
+    settingsButton_->setPosition(kSettingsPosition);
+    addChild(settingsButton_, kSideButtonZ);
+  }
+  friendsButton_ =
+      createButtonView(kFriendsButton, [](engine::MenuItem*) { navigate(action::kAddFriendList); });
+  if (friendsButton_) {
+    friendsButton_->setPosition(kFriendsPosition);
+    friendsButton_->setVisible(!isOffline() && !isWifi());
+    addChild(friendsButton_, kSideButtonZ);
+  }
+  chatButton_ = createButtonView(kChatButton, [this](engine::MenuItem*) { openChatHandler(); });
+  if (chatButton_) {
+    chatButton_->setPosition(isWifi() ? kWifiChatPosition : kChatPosition);
+    chatButton_->setVisible(!isOffline());
+    addChild(chatButton_, kSideButtonZ);
+  }
+}
+
+bool KRMDovrinGameLayer::isOffline() const {
+  return getFacade() != nullptr && getFacade()->getGameSettings().isOffline;
+}
+
+bool KRMDovrinGameLayer::isWifi() const {
+  return getFacade() != nullptr && getFacade()->getGameSettings().isWifi;
+}
+
+void KRMDovrinGameLayer::setInAppPurchasePopup(engine::Node* /*popup*/) {}
+
+void KRMDovrinGameLayer::setSuitSelector(KRMSuitSelector* selector) { suitSelector_ = engine::Ref(selector); }
+
+void KRMDovrinGameLayer::setScoreBar(KRMScoreBar* bar) { scoreBar_ = engine::Ref(bar); }
+
+void KRMDovrinGameLayer::setCardsHolder(KRMCardHolder* holder) { cardsHolder_ = engine::Ref(holder); }
+
+KRMCharacter* KRMDovrinGameLayer::getCharacter(int seat) const {
+  return seat >= 0 && seat < kSeats ? characters_[seat].get() : nullptr;
+}
+
+KRMPlayerOptions* KRMDovrinGameLayer::getSeatOptions(int seat) const {
+  return seat >= 0 && seat < kSeats ? seatOptions_[seat].get() : nullptr;
+}
+
+void KRMDovrinGameLayer::settingsHandler() {}
+
+void KRMDovrinGameLayer::forceQuit() {
+  const GameSettings settings = getFacade()->getGameSettings();
+  const char* event = settings.isOffline ? "Offline Game Finished"
+                      : settings.isWifi  ? "Wifi Game Finished"
+                                         : "Online Game Finished";
+  KRMGoogleAnalyticsBridge::logEvents(event, "button_click");
+  navigate(action::kQuitGame);
+}
+
+void KRMDovrinGameLayer::quitGameForHardwareBackButton() {
+  if (getFacade() && getFacade()->getGameEngine()) getFacade()->getGameEngine()->requestQuitGame();
+}
+
+}  // namespace dovrin
