@@ -1,8 +1,13 @@
 #include "table/scene/KRMDovrinGameLayer.h"
 
+#include <fmt/format.h>
+
+#include "foundation/kit/Layout.h"
 #include "foundation/navigation/Navigation.h"
+#include "foundation/text/LocalizedText.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/scene/Director.h"
+#include "screens/settings/KRMSettingsPopup.h"
 #include "services/bridges/KRMGoogleAnalyticsBridge.h"
 #include "table/scene/SceneWidgets.h"
 
@@ -18,8 +23,22 @@ constexpr engine::Vec2 kFriendsPosition{15, 155};
 constexpr engine::Vec2 kChatPosition{15, 120};
 constexpr engine::Vec2 kWifiChatPosition{15, 190};
 constexpr int kSideButtonZ = 224;
+constexpr int kPopupZ = 300;
+/// The settings popup shows the last three digits of the game id.
+constexpr int kShownGameIdDigits = 1000;
+
+/// "Game ID : 457" and "Public game", in the order of the app's language.
+std::string gameIdMessage(int gameId) {
+  const std::string id = std::to_string(gameId % kShownGameIdDigits);
+  const std::string title = localizedText(TextId::GameIdCaption);
+  const std::string kind = localizedText(TextId::PublicGame);
+  return isArabic() ? fmt::format("{} : {}\n\n{}", id, kind, title)
+                    : fmt::format("{} : {}\n\n{}", title, id, kind);
+}
 
 }  // namespace
+
+KRMDovrinGameLayer::KRMDovrinGameLayer() = default;
 
 KRMDovrinGameLayer::~KRMDovrinGameLayer() {
   engine::NotificationCenter::getInstance().removeAllObservers(this);
@@ -101,7 +120,20 @@ KRMPlayerOptions* KRMDovrinGameLayer::getSeatOptions(int seat) const {
   return seat >= 0 && seat < kSeats ? seatOptions_[seat].get() : nullptr;
 }
 
-void KRMDovrinGameLayer::settingsHandler() {}
+void KRMDovrinGameLayer::settingsHandler() {
+  const GameSettings settings = getFacade()->getGameSettings();
+  if (settings.isOffline) engine::Director::getInstance().pause();
+  if (settingsPopup_) {
+    if (!settingsPopup_->isVisible()) settingsPopup_->show();
+    return;
+  }
+  engine::Ref<KRMSettingsPopup> popup = KRMSettingsPopup::create();
+  if (settings.isOnline()) popup->setLeftAlignedMessage(gameIdMessage(settings.gameId));
+  popup->setFacade(getFacade());
+  settingsPopup_ = popup;
+  addChild(settingsPopup_, kPopupZ);
+  settingsPopup_->animateIn();
+}
 
 void KRMDovrinGameLayer::forceQuit() {
   const GameSettings settings = getFacade()->getGameSettings();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/kit/KRMAbstractView.h"
+#include "foundation/kit/KRMBasePopup.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/widgets/Label.h"
@@ -36,7 +37,6 @@ class KRMSandalAnimation;
 class KRMScoreBar;
 class KRMScoreInfo;
 class KRMScoreSheetHolder;
-class KRMSettingsPopup;
 class KRMSuddenDeathView;
 class KRMSuitIndicator;
 class KRMSuitSelector;
@@ -55,6 +55,8 @@ class KRMDovrinGameLayer : public KRMAbstractView {
   static engine::Ref<KRMDovrinGameLayer> create(KRMDovrinFacade* facade) {
     return engine::create<KRMDovrinGameLayer>(facade);
   }
+  /// Out of line, where every widget's class is complete.
+  KRMDovrinGameLayer();
   ~KRMDovrinGameLayer() override;
 
   using KRMAbstractView::init;
@@ -225,7 +227,8 @@ class KRMDovrinGameLayer : public KRMAbstractView {
   engine::Ref<KrmHighFiveAnimation> highFive_;
   engine::Ref<KRMGoodPlayAnimation> goodPlay_;
   engine::Ref<KRMClapAnimation> clap_;
-  engine::Ref<engine::Node> settingsPopup_;
+  /// Made on the first press of the settings button.
+  engine::Ref<KRMBasePopup> settingsPopup_;
 
   int pendingGesture_ = kNoGesture;
   int playedCardCount_ = 0;
