@@ -130,6 +130,7 @@ struct Renderer::Impl {
   Size design;
   Stats current;
   Stats last;
+  unsigned long uploadsBefore = 0;
 
   bool build();
   void flush();
@@ -178,6 +179,7 @@ void Renderer::beginFrame(Size framePixels, Size design, Color4F clear) {
   impl_->frame = framePixels;
   impl_->design = design;
   impl_->current = {};
+  impl_->uploadsBefore = Texture2D::uploadCount();
   impl_->scissors.clear();
   impl_->vertices.clear();
   glViewport(0, 0, static_cast<GLsizei>(framePixels.width), static_cast<GLsizei>(framePixels.height));
@@ -218,6 +220,7 @@ void Renderer::popScissor() {
 void Renderer::endFrame() {
   impl_->flush();
   impl_->texture = nullptr;
+  impl_->current.textureUploads = static_cast<int>(Texture2D::uploadCount() - impl_->uploadsBefore);
   impl_->last = impl_->current;
 }
 

@@ -37,6 +37,8 @@ class Renderer {
   struct Stats {
     int drawCalls = 0;
     int quads = 0;
+    /// Pictures sent to GL during the frame.
+    int textureUploads = 0;
   };
 
   Renderer();

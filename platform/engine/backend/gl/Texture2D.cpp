@@ -52,6 +52,7 @@ unsigned Texture2D::bindName() const {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image_.width(), image_.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image_.data());
+  ++uploads_;
   stale_ = false;
   return name_;
 }

@@ -29,6 +29,9 @@ class Texture2D : public Object {
 
   /// The GL name on the current context, uploading first when needed. Backend use only.
   unsigned bindName() const;
+  /// How many pictures have been uploaded since the program started: a frame in which nothing changed
+  /// uploads none.
+  static unsigned long uploadCount() { return uploads_; }
 
  private:
   Image image_;
@@ -36,6 +39,7 @@ class Texture2D : public Object {
   mutable unsigned name_ = 0;
   mutable unsigned generation_ = 0;
   mutable bool stale_ = true;
+  static inline unsigned long uploads_ = 0;
 };
 
 }  // namespace engine

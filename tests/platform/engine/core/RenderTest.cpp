@@ -8,6 +8,7 @@
 #include "platform/engine/backend/window/Window.h"
 #include "platform/engine/scene/LayerColor.h"
 #include "platform/engine/sprites/Sprite.h"
+#include "platform/engine/widgets/Label.h"
 #include "tests/platform/engine/OffscreenFrame.h"
 #include "tests/platform/engine/core/EngineTest.h"
 
@@ -165,6 +166,19 @@ TEST_F(RenderTest, BatchesByTextureAndSkipsHiddenAndTransparentNodes) {
   scene_->addChild(clear);
   scene_->addChild(LayerColor::create({0, 0, 0, 0}));
   EXPECT_EQ(drawnStats().quads, 15);
+}
+
+TEST_F(RenderTest, APictureIsUploadedOnceUntilItChanges) {
+  Ref<Texture2D> texture = halves(10, 10, kRed, kRed);
+  scene_->addChild(Sprite::createWithTexture(texture));
+  Ref<Label> label = Label::create("seven", Label::kDefaultFontName, 12);
+  scene_->addChild(label);
+  EXPECT_EQ(drawnStats().textureUploads, 2);
+  EXPECT_EQ(drawnStats().textureUploads, 0) << "an unchanged frame uploads nothing";
+  label->setString("seven");
+  EXPECT_EQ(drawnStats().textureUploads, 0) << "the same text again is no change";
+  label->setString("eight");
+  EXPECT_EQ(drawnStats().textureUploads, 1);
 }
 
 TEST_F(RenderTest, ShadersAndTexturesAreRebuiltAfterALostContext) {
