@@ -1,13 +1,17 @@
-// Plays the clap gesture over the table.
+// The clap gesture: a flip-book at the target player.
 #pragma once
 
-#include "foundation/kit/KRMAbstractView.h"
+#include "table/gestures/KRMFrameGestureAnimation.h"
 
 namespace dovrin {
 
-class KRMClapAnimation : public KRMAbstractView {
+class KRMClapAnimation : public KRMFrameGestureAnimation {
  public:
-  static engine::Ref<KRMClapAnimation> create() { return engine::create<KRMClapAnimation>(); }
+  static constexpr int kGestureId = 185;
+  static const GestureFrames kFrames;
+
+  static engine::Ref<KRMClapAnimation> newInstance() { return engine::create<KRMClapAnimation>(); }
+  bool init() override { return initWithFrames(kFrames); }
 };
 
 }  // namespace dovrin

@@ -1,13 +1,17 @@
-// Plays the punch gesture over the table.
+// The punch gesture: a flip-book at the target player.
 #pragma once
 
-#include "foundation/kit/KRMAbstractView.h"
+#include "table/gestures/KRMFrameGestureAnimation.h"
 
 namespace dovrin {
 
-class KRMPunchAnimation : public KRMAbstractView {
+class KRMPunchAnimation : public KRMFrameGestureAnimation {
  public:
-  static engine::Ref<KRMPunchAnimation> create() { return engine::create<KRMPunchAnimation>(); }
+  static constexpr int kGestureId = 172;
+  static const GestureFrames kFrames;
+
+  static engine::Ref<KRMPunchAnimation> newInstance() { return engine::create<KRMPunchAnimation>(); }
+  bool init() override { return initWithFrames(kFrames); }
 };
 
 }  // namespace dovrin

@@ -1,13 +1,17 @@
-// Plays the slap gesture over the table.
+// The slap gesture: a flip-book at the target player.
 #pragma once
 
-#include "foundation/kit/KRMAbstractView.h"
+#include "table/gestures/KRMFrameGestureAnimation.h"
 
 namespace dovrin {
 
-class KrmSlapAnimation : public KRMAbstractView {
+class KrmSlapAnimation : public KRMFrameGestureAnimation {
  public:
-  static engine::Ref<KrmSlapAnimation> create() { return engine::create<KrmSlapAnimation>(); }
+  static constexpr int kGestureId = 171;
+  static const GestureFrames kFrames;
+
+  static engine::Ref<KrmSlapAnimation> newInstance() { return engine::create<KrmSlapAnimation>(); }
+  bool init() override { return initWithFrames(kFrames); }
 };
 
 }  // namespace dovrin
