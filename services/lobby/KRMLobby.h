@@ -4,6 +4,7 @@
 // invitations and hands the table's messages to the table client.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,25 @@ namespace dovrin {
 class ELocalRouter;
 class KRMDovrinFacade;
 class KRMEFSocket;
+class KRMGameEngine;
 class KRMLobbyXMessageController;
 
 class KRMLobby : public engine::Object, public KRMEFSocketDelegate, public ELocalRouterDelegate {
  public:
+  /// The mark of a lobby message, as a rule its first field.
+  static constexpr std::string_view kLobbyMark = "-10";
+  /// The handshake that opens every connection; it carries no lobby mark.
+  static constexpr int kHandshake = 102;
+  /// The core code under which a push notification's invitation reaches the invitation store.
+  static constexpr int kPushInvitationCore = 8;
+  /// Seconds within which a grant must answer `createGame` (online, WiFi) and a WiFi `instantPlay`.
+  static constexpr float kOnlineCreationTimeOut = 5.0f;
+  static constexpr float kWifiCreationTimeOut = 10.0f;
+
+  /// The handshake's fields for this member at this local time.
+  static std::vector<std::string> handshakeFields(int memberId, const std::string& memberName,
+                                                  const std::tm& local);
+
   static engine::Ref<KRMLobby> create() { return engine::create<KRMLobby>(); }
   KRMLobby();
   bool init() { return true; }
@@ -51,10 +67,14 @@ class KRMLobby : public engine::Object, public KRMEFSocketDelegate, public ELoca
   std::string getMemberID() const;
   void setMemberId(const std::string& id);
   std::string getMemberName() const { return memberName_; }
-  const engine::Ref<engine::Dictionary>& invitations() const;
+  /// Sender's member id -> game id -> invitation entry; null before `initWithHost`.
+  engine::Ref<engine::Dictionary> invitations() const;
+  KRMLobbyXMessageController* getInvitationStore() const { return invitationStore_.get(); }
   ELocalRouter* getRouter() const { return router_.get(); }
-  /// Does not retain: the root object decides who releases the room server.
+  /// The root object drops the room server with null when this device turns out to be a WiFi client.
   void setRouter(ELocalRouter* router);
+  /// Whether the game-creation time-out is armed.
+  bool isCreationTimeOutArmed() const { return creationArmed_; }
   KRMDovrinFacade* getFacade() const { return facade_.get(); }
   KRMEFSocket* getSocket() const { return socket_.get(); }
   void parsePushNotification(const engine::Ref<engine::Dictionary>& notification);
@@ -70,6 +90,10 @@ class KRMLobby : public engine::Object, public KRMEFSocketDelegate, public ELoca
   void parseMessage(const std::string& piece);
   void parseForGameEngine(const std::string& piece, const std::vector<std::string>* fields);
   void executeMessage(const std::vector<std::string>& fields);
+  /// The time-out of `createGame` and of a WiFi `instantPlay`: "gameCreationError".
+  void gameCreationFailed();
+  /// An answer to an invitation: "result" is "yes" (from a push), "join" or "ignore" (a stored one).
+  void gameInvitationHandler(engine::Dictionary* answer);
 
   // Room-server delegate.
   void onRouterError() override;
@@ -84,11 +108,33 @@ class KRMLobby : public engine::Object, public KRMEFSocketDelegate, public ELoca
   virtual int getOrvekLevel() const { return orvekLevel_; }
   virtual void setOrvekLevel(int level) { orvekLevel_ = level; }
   virtual engine::LayerColor* getViewPort() const { return viewPort_.get(); }
-  virtual void setViewPort(engine::LayerColor* viewPort) { viewPort_ = viewPort; }
+  virtual void setViewPort(engine::LayerColor* viewPort) {
+    viewPort_ = engine::Ref<engine::LayerColor>(viewPort);
+  }
   virtual bool getIsGuestAccount() const { return isGuestAccount_; }
   virtual void setIsGuestAccount(bool guest) { isGuestAccount_ = guest; }
 
  private:
+  using Fields = std::vector<std::string>;
+
+  /// A new facade for the current settings, which builds the table.
+  void openTable();
+  void armCreationTimeOut(float seconds);
+  void cancelCreationTimeOut();
+  /// The grant's game id and seat, true when the message is a grant that can be used.
+  bool decodeGrant(const Fields& fields, int& code, int& gameId, int& seat);
+  void logGrant(int code) const;
+  void relayGesture(const Fields& fields);
+  /// The settings of a table joined by invitation, then its join request.
+  void joinInvitedGame(const std::string& gameId);
+  /// 504 core 11: this player's answer to the member who invited it.
+  void answerInvitation(const std::string& inviterId, const std::string& gameId, bool accept);
+  /// The WiFi filter before a text is split into pieces; false when the text stops there.
+  bool filterWifiText(std::string& text);
+  bool isWifiHost() const { return settings_.isWifi && router_; }
+  bool isWifiClient() const { return settings_.isWifi && !router_; }
+  KRMGameEngine* gameEngine() const;
+
   engine::Ref<KRMEFSocket> socket_;
   int memberId_ = 0;
   std::string memberName_;
