@@ -123,9 +123,10 @@ class KRMDovrinGameLayer : public KRMAbstractView {
   void drawNewFattiyeh();
   void showScoreSheet(const std::string& title, const std::string& message);
   void scoresHandler();
-  /// The four numbers are the hand's red and blue totals and changes; the last two the changes again.
+  /// The last hand's red and blue totals and changes, as message 91 gives them, then the two changes once
+  /// more.
   void drawGameOver(const std::string& title, int target, int redTotal, int blueTotal, int redChange,
-                    int blueChange, int redWinnings, int blueWinnings);
+                    int blueChange, int redChangeAgain, int blueChangeAgain);
   void resetView();
   void drawVoteDrawSuccess();
   void drawVoteRestartFatteyeh();

@@ -13,7 +13,7 @@ void KRMDovrinGameLayer::scoresHandler() {}
 
 void KRMDovrinGameLayer::drawGameOver(const std::string& /*title*/, int /*target*/, int /*redTotal*/,
                                       int /*blueTotal*/, int /*redChange*/, int /*blueChange*/,
-                                      int /*redWinnings*/, int /*blueWinnings*/) {}
+                                      int /*redChangeAgain*/, int /*blueChangeAgain*/) {}
 
 void KRMDovrinGameLayer::resetView() {}
 
