@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/TextId.h"
 #include "platform/engine/base/Ref.h"
+#include "services/roster/KRMUserValueObject.h"
+#include "services/roster/KRMUsersList.h"
 #include "services/roster/UsersListListener.h"
 
 namespace dovrin {
 
 class KRMDovrinFacade;
-class KRMUsersList;
-class KRMUserValueObject;
 
 class KRMDataLocator : public engine::Object, public UsersListListener {
  public:
@@ -52,7 +53,7 @@ class KRMDataLocator : public engine::Object, public UsersListListener {
   std::string getPlayingUserNameAt(int seat);
   /// The player in seat 0 hosts the table.
   bool isRoomOwner() const { return seatNumber_ == 0; }
-  KRMDovrinFacade* getFacade() const { return facade_; }
+  KRMDovrinFacade* getFacade() const;
 
   virtual bool getIsDovrinOwner() const { return isDovrinOwner_; }
   virtual void setIsDovrinOwner(bool owner) { isDovrinOwner_ = owner; }
@@ -64,13 +65,14 @@ class KRMDataLocator : public engine::Object, public UsersListListener {
   virtual void setScoreToWin(int score) { scoreToWin_ = score; }
 
  private:
-  void announce(int textId, const std::string& name);
+  void announce(TextId text, const std::string& name);
 
   engine::Ref<KRMUsersList> usersList_;
   std::array<std::string, kSeats> playingUsersIdentifiers_;
   std::array<engine::Ref<KRMUserValueObject>, kSeats> playingUsers_;
   std::vector<ScoreRow> scores_;
-  KRMDovrinFacade* facade_ = nullptr;
+  /// Not retained: the facade owns this state.
+  engine::WeakRef<KRMDovrinFacade> facade_;
   int seatNumber_ = -1;
   bool isDovrinOwner_ = false;
   int userID_ = 0;

@@ -16,6 +16,7 @@ class KRMDataLocator;
 class KRMDovrinGameLayer;
 class KRMGameEngine;
 class KRMLobby;
+class KRMModel;
 
 class KRMDovrinFacade : public engine::Object {
  public:
@@ -40,6 +41,8 @@ class KRMDovrinFacade : public engine::Object {
   void setLobby(KRMLobby* lobby);
 
   virtual GameSettings getGameSettings() const { return gameSettings_; }
+  /// The settings without a copy, for the table's own many reads.
+  const GameSettings& settings() const { return gameSettings_; }
   virtual void setGameSettings(const GameSettings& settings) { gameSettings_ = settings; }
   /// The turn time of message 19.
   void setGameTimer(int seconds);
@@ -52,13 +55,23 @@ class KRMDovrinFacade : public engine::Object {
   /// Ends the table; safe to call from inside the table's own tick or a widget's handler.
   void quitGame();
 
+  /// The signed-in member's model, whose selected location gives the table's entry fee.
+  void setModel(KRMModel* model);
+  KRMModel* getModel() const { return model_.get(); }
+  /// The "EntryGL" number of the selected location; 0 when there is no model, location or fee.
+  int getEntryFee() const;
+
  private:
+  /// A new rules engine, started with the score to win; its opening batch goes to the client's queue.
+  void startOfflineServer();
+
   engine::Ref<KRMDovrinGameLayer> dovrinGame_;
   engine::Ref<KRMGameEngine> gameEngine_;
   engine::Ref<KRMDataLocator> dataLocator_;
   engine::Ref<KRMLobby> lobby_;
   std::unique_ptr<EGameServer> offlineServer_;
   GameSettings gameSettings_;
+  engine::Ref<KRMModel> model_;
 };
 
 }  // namespace dovrin

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/base/Ref.h"
 #include "platform/engine/scene/Node.h"
+#include "rules/protocol/TableCode.h"
+#include "rules/protocol/TableMessage.h"
+#include "services/lobby/GameSettings.h"
 
 namespace dovrin {
 
@@ -47,6 +51,10 @@ class KRMGameEngine : public engine::Node {
   /// Joins the fields, marks and routes one outgoing message.
   void sendMessage(const Fields& fields);
   const std::vector<std::string>& getMessageQueue() const { return messageQueue_; }
+  /// Drops every waiting message, so that nothing of an old game plays into a new one.
+  void clearMessageQueue() { messageQueue_.clear(); }
+  /// A text split on ",", empty fields kept: "27,1," gives "27", "1" and "".
+  static Fields splitFields(const std::string& text);
 
   // The game.
   /// Shows the score board and sends the first join message.
@@ -99,11 +107,129 @@ class KRMGameEngine : public engine::Node {
   int getTimerKind() const { return timerKind_; }
   bool isGameStarted() const { return gameStarted_; }
   const std::vector<std::string>& getMutedIds() const { return mutedIds_; }
-  KRMDovrinFacade* getFacade() const { return facade_; }
+  int getRedBid() const { return redBid_; }
+  int getBlueBid() const { return blueBid_; }
+  int getVoteKind() const { return voteKind_; }
+  int getFastCardCount() const { return fastCardCount_; }
+  KRMDovrinFacade* getFacade() const { return facade_.get(); }
+
+  /// Messages that exist only inside the queue: the pacing of the table.
+  enum class Pacing : int {
+    Sleep = 402,
+    ResetTallies = 407,
+    SleepTick = 408,
+    TrickWinner = 409,
+    ClearIndicators = 410,
+    PickSuit = 10001,
+    ShowBid = 10002,
+    ShowCard = 10003,
+  };
+  using Handle = void (KRMGameEngine::*)(const Fields&);
+  /// Which field of a message must be a seat 0..3 (`OwnerSeat`: field 1 may also be -1, nobody).
+  enum class Seat { None, Field1, Field2, OwnerSeat };
+  /// What the door checks before a handler runs: the fields after the code, the seat field, and for the
+  /// counted messages (the spectators, the score rows) how many fields each counted entry takes after the
+  /// count in field 1.
+  struct Handler {
+    int code = 0;
+    int fields = 0;
+    Seat seat = Seat::None;
+    Handle handle = nullptr;
+    int perCount = 0;
+  };
 
  private:
+  static const Handler* findHandler(int code);
   KRMDovrinGameLayer* scene() const;
   KRMDataLocator* locator() const;
+  const GameSettings& settings() const;
+  bool isOffline() const;
+  bool isWifi() const;
+  bool isOnline() const;
+  bool isWifiHost() const;
+  /// Whether the door lets the message through to its handler.
+  static bool admits(const Handler& handler, const Fields& fields);
+  void pushFront(const std::string& text);
+  void sleepRandom(int base);
+  void playSound(const std::string& path);
+  void addSystemLine(const std::string& text);
+  std::string rosterName(const std::string& memberId) const;
+  /// Whether the move answered now counts as fast, on the frame clock since the last turn to play.
+  bool isFastMove() const;
+  void sendMove(TableCode code, const std::string& value, bool countCard);
+  void finishOwnMove();
+  void observeNotifications();
+  void onPlayAgain();
+  void onLeaveTable();
+  void sendWornItem();
+  void sendEntryFee();
+  int ownSideOf(int seat) const;
+
+  // Room and seating (KRMGameEngine_room.cpp).
+  void onStage(const Fields& fields);
+  void onSeatIds(const Fields& fields);
+  void onSpectators(const Fields& fields);
+  void onReadyFlags(const Fields& fields);
+  void onStatusFlag(const Fields& fields);
+  void onTakeSeat(const Fields& fields);
+  void onComputerSeated(const Fields& fields);
+  void onRemoveFromSeat(const Fields& fields);
+  void onKickedOut(const Fields& fields);
+  void onPlayerQuit(const Fields& fields);
+  void onMuted(const Fields& fields);
+  void onJoinedAsSpectator(const Fields& fields);
+  void onAssignedId(const Fields& fields);
+  void onPlayerRecord(const Fields& fields);
+  void onJoinDeclined(const Fields& fields);
+
+  // The hand (KRMGameEngine_play.cpp).
+  void onContract(const Fields& fields);
+  void onHand(const Fields& fields);
+  void onTrickWinner(const Fields& fields);
+  void onTricksTaken(const Fields& fields);
+  void onBidRequest(const Fields& fields);
+  void onPlayRequest(const Fields& fields);
+  void onTrumpRequest(const Fields& fields);
+  void onClaimOffer(const Fields& fields);
+  void onDealRequest(const Fields& fields);
+  void onClaimed(const Fields& fields);
+  void onCardPlayed(const Fields& fields);
+  void onTrumpNamed(const Fields& fields);
+  void onBidMade(const Fields& fields);
+  void onTimedOutMove(const Fields& fields);
+
+  // The score, the end of a hand and of the game, texts (KRMGameEngine_score.cpp).
+  void onHandNumber(const Fields& fields);
+  void onTotals(const Fields& fields);
+  void onSuddenDeath(const Fields& fields);
+  void onScoreHistory(const Fields& fields);
+  void onInGameMessage(const Fields& fields);
+  void onTurnTime(const Fields& fields);
+  void onBackground(const Fields& fields);
+  void onChat(const Fields& fields);
+  void onQuitWarning(const Fields& fields);
+  void onGameOver(const Fields& fields);
+  void onAllPassed(const Fields& fields);
+  void onHandOver(const Fields& fields);
+  void onNewGame(const Fields& fields);
+  void onStopTimers(const Fields& fields);
+  void onFastPlayQuery(const Fields& fields);
+  void onWinnings(const Fields& fields);
+  void onWinningsAgain(const Fields& fields);
+  void onFastPlayNotice(const Fields& fields);
+  void playRoundSound();
+  void playMatchSound(bool redWon);
+  void countGameOver();
+
+  // Pacing (KRMGameEngine.cpp).
+  void onSleep(const Fields& fields);
+  void onSleepTick(const Fields& fields);
+  void onPacedTrickWinner(const Fields& fields);
+  void onPacedClearIndicators(const Fields& fields);
+  void onResetTallies(const Fields& fields);
+  void onPacedPickSuit(const Fields& fields);
+  void onPacedBid(const Fields& fields);
+  void onPacedCard(const Fields& fields);
 
   bool firstJoinPending_ = true;
   int userId_ = 0;
@@ -144,7 +270,9 @@ class KRMGameEngine : public engine::Node {
   bool itemMessagesSent_ = false;
   bool allReadySeen_ = false;
   bool gameStarted_ = false;
-  KRMDovrinFacade* facade_ = nullptr;
+  /// Not retained: the facade owns this client. Weak, so that nothing reaches it once the table is gone.
+  engine::WeakRef<KRMDovrinFacade> facade_;
+  bool stopped_ = false;
 };
 
 }  // namespace dovrin

@@ -1,0 +1,356 @@
+#include "table/client/KRMGameEngine.h"
+
+#include <cstdlib>
+#include <iterator>
+
+#include "foundation/navigation/Navigation.h"
+#include "foundation/sound/KRMSoundManager.h"
+#include "platform/engine/base/NotificationCenter.h"
+#include "platform/engine/scene/Director.h"
+#include "services/lobby/KRMLobby.h"
+#include "table/client/KRMDataLocator.h"
+#include "table/client/KRMDovrinFacade.h"
+#include "table/client/TableFields.h"
+#include "table/scene/KRMDovrinGameLayer.h"
+
+namespace dovrin {
+namespace {
+
+constexpr const char* kPumpKey = "checkMessages";
+constexpr const char* kBotKey = "sendBotMessages";
+constexpr const char* kWinHandSound = "Sounds/Dovrin_WinHand_1.mp3";
+constexpr int kBasicOrvek = 404;
+constexpr int kFirstFilledSeat = 1;
+/// A random sleep of this many ticks, counted from its base.
+constexpr long kRandomSleepSpread = 20;
+
+engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
+
+std::string join(const KRMGameEngine::Fields& fields) {
+  std::string text;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) text += ',';
+    text += fields[i];
+  }
+  return text;
+}
+
+bool isSeat(int seat) { return seat >= 0 && seat < KRMDataLocator::kSeats; }
+
+}  // namespace
+
+KRMGameEngine::~KRMGameEngine() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+
+bool KRMGameEngine::initWithFacade(KRMDovrinFacade* facade) {
+  if (!Node::init() || facade == nullptr) return false;
+  facade_ = facade;
+  const GameSettings game = facade->getGameSettings();
+  userId_ = game.memberId;
+  gameId_ = game.gameId;
+  scoreToWin_ = game.scoreToWin;
+  password_ = game.password;
+  requestedSeat_ = game.seat < 0 ? 0 : game.seat;
+  if (game.seat == 0 || game.isOffline) creatorFlag_ = 1;
+  if (game.isOffline) ownSeat_ = playSeat_ = 0;
+  if (KRMDataLocator* state = locator()) {
+    state->setUserID(userId_);
+    state->setScoreToWin(scoreToWin_);
+  }
+  scheduler().schedule(
+      this, kPumpKey, [this](float) { checkMessages(); }, kPumpInterval);
+  createBotTimer();
+  observeNotifications();
+  return true;
+}
+
+// The queue.
+
+void KRMGameEngine::addMessageToQueue(const std::string& text) { messageQueue_.push_back(text); }
+
+void KRMGameEngine::addOfflineQueueMessage(const std::string& reply) {
+  std::size_t start = 0;
+  while (start <= reply.size()) {
+    std::size_t end = reply.find(';', start);
+    if (end == std::string::npos) end = reply.size();
+    if (end > start) messageQueue_.push_back(reply.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+void KRMGameEngine::pushFront(const std::string& text) { messageQueue_.insert(messageQueue_.begin(), text); }
+
+void KRMGameEngine::addSleepFor(int ticks) { pushFront(TableMessage(TableCode{int(Pacing::Sleep)}, ticks)); }
+
+void KRMGameEngine::sleepRandom(int base) { addSleepFor(int(lrand48() % kRandomSleepSpread) + base); }
+
+KRMGameEngine::Fields KRMGameEngine::splitFields(const std::string& text) {
+  Fields fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find(',', start);
+    fields.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return fields;
+    start = end + 1;
+  }
+}
+
+void KRMGameEngine::checkMessages() {
+  if (stopped_ || messageQueue_.empty()) return;
+  const engine::Ref<KRMGameEngine> keep(this);
+  const std::string text = std::move(messageQueue_.front());
+  messageQueue_.erase(messageQueue_.begin());
+  executeMessage(splitFields(text));
+}
+
+// The door: one table of every code the client handles, with what a message of it must hold.
+
+const KRMGameEngine::Handler* KRMGameEngine::findHandler(int code) {
+  using E = KRMGameEngine;
+  using C = TableCode;
+  using P = Pacing;
+  static constexpr auto c = [](auto value) { return static_cast<int>(value); };
+  static constexpr Handler kHandlers[] = {
+      {c(C::Stage), /*fields=*/1, Seat::None, &E::onStage},
+      {c(C::HandNumber), 1, Seat::None, &E::onHandNumber},
+      {c(C::Totals), 3, Seat::None, &E::onTotals},
+      {c(C::SuddenDeath), 1, Seat::None, &E::onSuddenDeath},
+      {c(C::Contract), 3, Seat::OwnerSeat, &E::onContract},
+      {c(C::SeatIds), 4, Seat::None, &E::onSeatIds},
+      {c(C::Hand), 14, Seat::Field1, &E::onHand},
+      {c(C::TrickWinner), 1, Seat::Field1, &E::onTrickWinner},
+      {c(C::Spectators), 1, Seat::None, &E::onSpectators, /*perCount=*/1},
+      {c(C::ScoreHistory), 1, Seat::None, &E::onScoreHistory, /*perCount=*/4},
+      {c(C::InGameMessage), 1, Seat::None, &E::onInGameMessage},
+      {c(C::ReadyFlags), 4, Seat::None, &E::onReadyFlags},
+      {c(C::TricksTaken), 2, Seat::None, &E::onTricksTaken},
+      {c(C::TurnTime), 1, Seat::None, &E::onTurnTime},
+      {c(C::Background), 1, Seat::None, &E::onBackground},
+      {c(C::BidRequest), 2, Seat::Field1, &E::onBidRequest},
+      {c(C::PlayRequest), 2, Seat::Field1, &E::onPlayRequest},
+      {c(C::TrumpRequest), 1, Seat::Field1, &E::onTrumpRequest},
+      {c(C::ClaimOffer), 1, Seat::Field1, &E::onClaimOffer},
+      {c(C::DealRequest), 1, Seat::Field1, &E::onDealRequest},
+      {c(C::Claimed), 1, Seat::Field1, &E::onClaimed},
+      {c(C::StatusFlag), 2, Seat::None, &E::onStatusFlag},
+      {c(C::CardPlayed), 2, Seat::Field1, &E::onCardPlayed},
+      {c(C::TrumpNamed), 2, Seat::Field1, &E::onTrumpNamed},
+      {c(C::BidMade), 2, Seat::Field1, &E::onBidMade},
+      {c(C::TimedOutMove), 3, Seat::Field1, &E::onTimedOutMove},
+      {c(C::TakeSeat), 2, Seat::Field2, &E::onTakeSeat},
+      {c(C::ComputerSeated), 1, Seat::None, &E::onComputerSeated},
+      {c(C::RemoveFromSeat), 1, Seat::Field1, &E::onRemoveFromSeat},
+      {c(C::KickedOut), 1, Seat::None, &E::onKickedOut},
+      {c(C::Chat), 2, Seat::None, &E::onChat},
+      {c(C::PlayerQuit), 2, Seat::None, &E::onPlayerQuit},
+      {c(C::QuitWarning), 2, Seat::None, &E::onQuitWarning},
+      {c(C::Muted), 1, Seat::None, &E::onMuted},
+      {c(C::JoinedAsSpectator), 1, Seat::None, &E::onJoinedAsSpectator},
+      {c(C::GameOver), 5, Seat::None, &E::onGameOver},
+      {c(C::AllPassed), 0, Seat::None, &E::onAllPassed},
+      {c(C::HandOver), 0, Seat::None, &E::onHandOver},
+      {c(C::NewGame), 0, Seat::None, &E::onNewGame},
+      {c(C::StopTimers), 0, Seat::None, &E::onStopTimers},
+      {c(C::FastPlayQuery), 0, Seat::None, &E::onFastPlayQuery},
+      {c(C::Winnings), 7, Seat::None, &E::onWinnings},
+      {c(C::FastPlayNotice), 3, Seat::None, &E::onFastPlayNotice},
+      {c(C::WinningsAgain), 7, Seat::None, &E::onWinningsAgain},
+      {c(C::AssignedId), 1, Seat::None, &E::onAssignedId},
+      {c(C::PlayerRecord), 3, Seat::None, &E::onPlayerRecord},
+      {c(C::JoinDeclined), 0, Seat::None, &E::onJoinDeclined},
+      {c(P::Sleep), 1, Seat::None, &E::onSleep},
+      {c(P::ResetTallies), 0, Seat::None, &E::onResetTallies},
+      {c(P::SleepTick), 1, Seat::None, &E::onSleepTick},
+      {c(P::TrickWinner), 0, Seat::None, &E::onPacedTrickWinner},
+      {c(P::ClearIndicators), 0, Seat::None, &E::onPacedClearIndicators},
+      {c(P::PickSuit), 1, Seat::Field1, &E::onPacedPickSuit},
+      {c(P::ShowBid), 2, Seat::Field1, &E::onPacedBid},
+      {c(P::ShowCard), 2, Seat::Field1, &E::onPacedCard},
+  };
+  for (const Handler& handler : kHandlers) {
+    if (handler.code == code) return &handler;
+  }
+  return nullptr;
+}
+
+bool KRMGameEngine::admits(const Handler& handler, const Fields& fields) {
+  if (fields.size() < std::size_t(handler.fields) + 1) return false;
+  switch (handler.seat) {
+    case Seat::None:
+      break;
+    case Seat::Field1:
+      if (!isSeat(numberAt(fields, 1))) return false;
+      break;
+    case Seat::Field2:
+      if (!isSeat(numberAt(fields, 2))) return false;
+      break;
+    case Seat::OwnerSeat:
+      if (numberAt(fields, 1) != -1 && !isSeat(numberAt(fields, 1))) return false;
+      break;
+  }
+  if (handler.perCount == 0) return true;
+  const long long count = numberAt(fields, 1);
+  return count >= 0 && count * handler.perCount + 2 <= static_cast<long long>(fields.size());
+}
+
+void KRMGameEngine::executeMessage(const Fields& fields) {
+  if (fields.empty() || stopped_) return;
+  const Handler* handler = findHandler(numberAt(fields, 0));
+  if (handler == nullptr || !admits(*handler, fields)) return;
+  (this->*handler->handle)(fields);
+}
+
+// Pacing.
+
+void KRMGameEngine::onSleep(const Fields& fields) {
+  pushFront(TableMessage(TableCode{int(Pacing::SleepTick)}, numberAt(fields, 1)));
+}
+
+void KRMGameEngine::onSleepTick(const Fields& fields) {
+  const int ticks = numberAt(fields, 1);
+  if (ticks >= 2) pushFront(TableMessage(TableCode{int(Pacing::SleepTick)}, ticks - 1));
+}
+
+void KRMGameEngine::onPacedTrickWinner(const Fields& /*fields*/) {
+  if (KRMDovrinGameLayer* table = scene()) table->drawRoundWinner(trickWinnerSeat_);
+  playSound(kWinHandSound);
+}
+
+void KRMGameEngine::onPacedClearIndicators(const Fields& /*fields*/) {
+  if (KRMDovrinGameLayer* table = scene()) table->clearIndicators();
+}
+
+void KRMGameEngine::onResetTallies(const Fields& /*fields*/) {
+  redTally_ = blueTally_ = 0;
+  redBid_ = blueBid_ = -1;
+}
+
+void KRMGameEngine::onPacedPickSuit(const Fields& fields) {
+  const int seat = numberAt(fields, 1);
+  if (KRMDovrinGameLayer* table = scene()) table->drawPickSuit(seat, seat == ownSeat_);
+}
+
+void KRMGameEngine::onPacedCard(const Fields& fields) {
+  if (KRMDovrinGameLayer* table = scene()) table->drawPlayerPlayedCard(numberAt(fields, 1), fields[2]);
+}
+
+// Sending.
+
+void KRMGameEngine::sendMessage(const Fields& fields) {
+  KRMDovrinFacade* facade = getFacade();
+  if (facade == nullptr) return;
+  std::string text = join(fields);
+  const GameSettings& game = settings();
+  if (!game.isOffline) text += '*';
+  if (game.isOnline()) text = std::to_string(gameId_) + "," + text;
+  if (game.isOffline) {
+    const engine::Ref<KRMDovrinFacade> keep(facade);
+    const std::string reply = facade->sendLocalServerMessage(text);
+    if (getFacade() != nullptr) addOfflineQueueMessage(reply);
+  } else if (KRMLobby* lobby = facade->getLobby()) {
+    if (game.isWifi) {
+      lobby->sendLocalMessage(text);
+    } else {
+      lobby->sendStringMessage(text);
+    }
+  }
+}
+
+// The game.
+
+void KRMGameEngine::initGame() {
+  if (KRMDovrinGameLayer* table = scene()) table->drawScores(std::to_string(targetScore_), "0", "0");
+  sendMessage({"101", "-1", std::to_string(userId_), std::to_string(gameId_)});
+}
+
+void KRMGameEngine::createBotTimer() {
+  const GameSettings& game = settings();
+  if (game.isOffline || game.isPrivate) return;
+  scheduler().unschedule(this, kBotKey);
+  scheduler().schedule(
+      this, kBotKey, [this](float) { sendBotMessages(); }, kBotInterval);
+}
+
+void KRMGameEngine::sendBotMessages() {
+  if (allReadySeen_ || settings().isOffline || stopped_) {
+    scheduler().unschedule(this, kBotKey);
+    return;
+  }
+  KRMDataLocator* state = locator();
+  if (playSeat_ == 0 && state != nullptr) {
+    for (int seat = kFirstFilledSeat; seat < KRMDataLocator::kSeats; ++seat) {
+      if (state->userAt(seat) != nullptr) continue;
+      sendMessage(
+          {std::to_string(int(TableCode::BotMessage)), std::to_string(gameId_), std::to_string(seat)});
+      break;
+    }
+  }
+  createBotTimer();
+}
+
+void KRMGameEngine::checkTimers(int seat, int kind) {
+  if (settings().isWifi) return;
+  timerKind_ = kind;
+  KRMDovrinGameLayer* table = scene();
+  if (table == nullptr) return;
+  table->stopAllTimers();
+  if (!isSeat(seat) || playingIDs_[seat] == kBasicOrvek) return;
+  const int seconds = settings().turnTime;
+  if (seconds < 0) return;
+  table->startTimer(seat, float(seconds), seat == playSeat_ ? this : nullptr);
+}
+
+void KRMGameEngine::finishOwnMove() {
+  if (KRMDovrinGameLayer* table = scene()) {
+    table->removeBetAndCardConfirmation();
+    table->disableCardPlaying();
+  }
+  timerKind_ = -1;
+}
+
+void KRMGameEngine::stopPoller() {
+  scheduler().unschedule(this, kPumpKey);
+  scheduler().unschedule(this, kBotKey);
+}
+
+void KRMGameEngine::quitGame() {
+  stopPoller();
+  sendMessage({std::to_string(int(TableCode::PlayerQuit)), std::to_string(gameId_), std::to_string(userId_)});
+  stopped_ = true;
+  messageQueue_.clear();
+}
+
+// Shared helpers.
+
+KRMDovrinGameLayer* KRMGameEngine::scene() const {
+  KRMDovrinFacade* facade = getFacade();
+  return facade != nullptr ? facade->getDovrinGame() : nullptr;
+}
+
+KRMDataLocator* KRMGameEngine::locator() const {
+  KRMDovrinFacade* facade = getFacade();
+  return facade != nullptr ? facade->getDataLocator() : nullptr;
+}
+
+const GameSettings& KRMGameEngine::settings() const {
+  static const GameSettings kNone;
+  KRMDovrinFacade* facade = getFacade();
+  return facade != nullptr ? facade->settings() : kNone;
+}
+
+bool KRMGameEngine::isOffline() const { return settings().isOffline; }
+bool KRMGameEngine::isWifi() const { return settings().isWifi; }
+bool KRMGameEngine::isOnline() const { return settings().isOnline(); }
+
+bool KRMGameEngine::isWifiHost() const {
+  KRMDovrinFacade* facade = getFacade();
+  return isWifi() && facade != nullptr && facade->getLobby() != nullptr &&
+         facade->getLobby()->getRouter() != nullptr;
+}
+
+void KRMGameEngine::playSound(const std::string& path) { KRMSoundManager::getInstance()->playEffect(path); }
+
+void KRMGameEngine::addSystemLine(const std::string& text) {
+  if (KRMDovrinGameLayer* table = scene()) table->addSystemMessage(text);
+}
+
+}  // namespace dovrin

@@ -1,0 +1,206 @@
+// What the player does at the table: each action builds one table message and sends it, and most show at
+// once what they did. Also the two notifications the client observes, to play again and to leave.
+#include "foundation/navigation/Navigation.h"
+#include "foundation/text/LocalizedText.h"
+#include "platform/engine/base/NotificationCenter.h"
+#include "rules/protocol/Escaping.h"
+#include "services/roster/KRMUserValueObject.h"
+#include "services/roster/KRMUsersList.h"
+#include "table/client/KRMDataLocator.h"
+#include "table/client/KRMDovrinFacade.h"
+#include "table/client/KRMGameEngine.h"
+#include "table/client/TableFields.h"
+#include "table/scene/KRMDovrinGameLayer.h"
+
+namespace dovrin {
+namespace {
+
+constexpr const char* kFastPlayText = "+FASTPLAY";
+constexpr int kFastPlayKind = 2;
+constexpr const char* kReadyHint = "4";
+constexpr const char* kAgree = "1";
+constexpr const char* kRefuse = "0";
+constexpr const char* kQuitRunningGame = "3";
+
+enum Vote { kDrawVote = 1, kRestartDealVote = 2, kRestartGameVote = 3 };
+
+std::string number(int value) { return std::to_string(value); }
+std::string code(TableCode value) { return number(int(value)); }
+
+/// A chat text as it travels: no field or message separator, and no "*" that ends a message.
+std::string cleanSent(std::string text) {
+  text = findAndReplace(std::move(text), "*", "|");
+  text = findAndReplace(std::move(text), ",", "`");
+  return findAndReplace(std::move(text), ";", "`");
+}
+
+}  // namespace
+
+void KRMGameEngine::sitAt(int seat) {
+  if (KRMDovrinGameLayer* table = scene()) table->showAvatarLoadingAt(seat);
+  sendMessage({code(TableCode::TakeSeat), number(isWifi() ? userId_ : spectatorId_), number(seat)});
+}
+
+void KRMGameEngine::addOrvek(int seat) {
+  if (KRMDovrinGameLayer* table = scene()) table->showAvatarLoadingAt(seat);
+  sendMessage({code(TableCode::ComputerSeated), number(seat)});
+}
+
+void KRMGameEngine::addGeniusOrvek(int seat, int levelId) {
+  if (KRMDovrinGameLayer* table = scene()) table->showAvatarLoadingAt(seat, levelId);
+  sendMessage({code(TableCode::ComputerLevelSeated), number(seat), number(levelId)});
+}
+
+void KRMGameEngine::kickPlayer(int seat) { sendMessage({code(TableCode::RemoveFromSeat), number(seat)}); }
+
+void KRMGameEngine::standUp(int /*seat*/) { sendMessage({code(TableCode::StandUp), number(ownSeat_)}); }
+
+void KRMGameEngine::readyToPlay() {
+  readySent_ = true;
+  sendMessage({code(TableCode::SeatReady), number(ownSeat_)});
+  if (ownSeat_ == 0) navigate(action::kShowHint, {{"message", kReadyHint}, {"width", "0"}, {"height", "0"}});
+}
+
+void KRMGameEngine::sendMove(TableCode move, const std::string& value, bool countCard) {
+  const bool fast = isFastMove();
+  if (fast && countCard) ++fastCardCount_;
+  if (KRMDovrinGameLayer* table = scene()) table->stopAllTimers();
+  if (!isOnline()) {
+    sendMessage({code(move), number(ownSeat_), value});
+    return;
+  }
+  sendMessage({code(move), number(ownSeat_), value, fast ? "1" : "0"});
+  if (!fast) return;
+  if (KRMDovrinGameLayer* table = scene()) table->showGLFastPlay(kFastPlayText, kFastPlayKind, ownSeat_);
+}
+
+void KRMGameEngine::sendBet(int bid) { sendMove(TableCode::BidMade, number(bid), false); }
+
+void KRMGameEngine::sendSuitType(const std::string& suit) { sendMove(TableCode::TrumpNamed, suit, false); }
+
+void KRMGameEngine::sendPlayedCard(const std::string& card) { sendMove(TableCode::CardPlayed, card, true); }
+
+void KRMGameEngine::playAll() {
+  if (KRMDovrinGameLayer* table = scene()) {
+    table->stopAllTimers();
+    table->showBurst(false);
+  }
+  sendMessage({code(TableCode::Claim), number(playSeat_)});
+}
+
+// Votes.
+
+void KRMGameEngine::requestDraw() {
+  KRMDovrinGameLayer* table = scene();
+  if (table == nullptr) return;
+  if (ownSeat_ < 0) return table->showMessage(localizedText(TextId::OnlyForPlayers));
+  if (!gameStarted_) return table->showMessage(localizedText(TextId::DrawBeforeStart));
+  table->playerSays(ownSeat_, localizedText(TextId::DrawQuestion));
+  voteKind_ = kDrawVote;
+  sendMessage({code(TableCode::VoteDraw), number(userId_)});
+}
+
+void KRMGameEngine::requestRestartFattiyeh() {
+  KRMDovrinGameLayer* table = scene();
+  if (table == nullptr) return;
+  if (ownSeat_ != 0) return table->showMessage(localizedText(TextId::OnlyForHost));
+  if (!gameStarted_) return table->showMessage(localizedText(TextId::RestartBeforeStart));
+  if (!restartDealAvailable_) return table->showMessage(localizedText(TextId::RestartOncePerFattiyeh));
+  restartDealAvailable_ = false;
+  table->playerSays(ownSeat_, localizedText(TextId::RestartFattiyehQuestion));
+  voteKind_ = kRestartDealVote;
+  sendMessage({code(TableCode::VoteRestartHand), number(userId_)});
+}
+
+void KRMGameEngine::requestRestartGame() {
+  const engine::Ref<KRMGameEngine> keep(this);
+  KRMDovrinGameLayer* table = scene();
+  if (table == nullptr) return;
+  if (isOffline()) {
+    table->resetView();
+    if (KRMDovrinFacade* facade = getFacade()) facade->restartOfflineGame();
+    return;
+  }
+  if (ownSeat_ != 0) return table->showMessage(localizedText(TextId::OnlyForHost));
+  if (!gameStarted_) return table->showMessage(localizedText(TextId::RestartBeforeStart));
+  if (!restartGameAvailable_) return table->showMessage(localizedText(TextId::RestartOncePerFattiyeh));
+  restartGameAvailable_ = false;
+  table->playerSays(ownSeat_, localizedText(TextId::RestartGameQuestion));
+  voteKind_ = kRestartGameVote;
+  sendMessage({code(TableCode::VoteRestartGame), number(userId_)});
+}
+
+void KRMGameEngine::drawConfirmed() {
+  voteKind_ = kDrawVote;
+  sendMessage({code(TableCode::VoteDraw), number(userId_), kAgree});
+}
+
+void KRMGameEngine::restartFatteyehConfirmed() {
+  voteKind_ = kRestartDealVote;
+  sendMessage({code(TableCode::VoteRestartHand), number(userId_), kAgree});
+}
+
+void KRMGameEngine::restartGameConfirmed() {
+  voteKind_ = kRestartGameVote;
+  sendMessage({code(TableCode::VoteRestartGame), number(userId_), kAgree});
+}
+
+void KRMGameEngine::drawCanceled() { sendMessage({code(TableCode::VoteDraw), number(userId_), kRefuse}); }
+
+void KRMGameEngine::restartFatteyehCanceled() {
+  sendMessage({code(TableCode::VoteRestartHand), number(userId_), kRefuse});
+}
+
+void KRMGameEngine::restartGameCanceled() {
+  sendMessage({code(TableCode::VoteRestartGame), number(userId_), kRefuse});
+}
+
+// Quitting, chat and the WiFi room.
+
+void KRMGameEngine::requestQuitGame() {
+  const bool losesPoints = gameStarted_ && isOnline();
+  if (losesPoints) sendMessage({code(TableCode::QuitWarning), number(playSeat_), kQuitRunningGame});
+  const TextId question = losesPoints ? TextId::ConfirmQuitWithPenalty : TextId::ConfirmQuitGame;
+  if (KRMDovrinGameLayer* table = scene()) table->requestQuitGame(localizedText(question), true);
+}
+
+void KRMGameEngine::sendChatMessage(const std::string& text) {
+  if (text.empty()) return;
+  KRMDataLocator* state = locator();
+  engine::Ref<KRMUserValueObject> sender;
+  if (state != nullptr) sender = state->getUsersList()->userByIdent(number(userId_));
+  const std::string name = sender ? cleanSent(sender->getUsername()) : std::string();
+  sendMessage({code(TableCode::Chat), name, cleanSent(text)});
+}
+
+void KRMGameEngine::showWifiJoinRequest(const std::string& joinMessage) {
+  navigate(action::kShowWifiJoinRequestPopup, {{"joinMessage", joinMessage}});
+}
+
+void KRMGameEngine::showRejected() { navigate(action::kShowRejected); }
+
+// The notifications.
+
+void KRMGameEngine::observeNotifications() {
+  engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+  centre.addObserver(this, std::string(notification::kPlayAgain), [this](engine::Object*) { onPlayAgain(); });
+  centre.addObserver(this, std::string(notification::kLeaveTable),
+                     [this](engine::Object*) { onLeaveTable(); });
+}
+
+void KRMGameEngine::onPlayAgain() {
+  if (stopped_) return;
+  navigate(action::kHideScoreSheet);
+  readySent_ = true;
+  feeSettled_ = false;
+  readyToPlay();
+}
+
+void KRMGameEngine::onLeaveTable() {
+  if (stopped_) return;
+  const engine::Ref<KRMGameEngine> keep(this);
+  navigate(action::kHideScoreSheet);
+  if (KRMDovrinGameLayer* table = scene()) table->forceQuit();
+}
+
+}  // namespace dovrin
