@@ -172,6 +172,8 @@ class KRMDovrinGameLayer : public KRMAbstractView {
   void buildBackground();
   void buildScoreBoard();
   void buildSeatsAndTable();
+  /// Moves a seat's name plate from its figure into the scene.
+  void placeSeatOptions(int seat);
   void buildIndicators();
   void buildHand();
   void buildBiddingBar();
@@ -190,6 +192,9 @@ class KRMDovrinGameLayer : public KRMAbstractView {
   /// The table's mode, from the facade's settings.
   bool isOffline() const;
   bool isWifi() const;
+  // Messages (KRMDovrinGameLayer_messages.cpp).
+  void showVoteAnswers(const std::vector<std::string>& listed, bool agreed, bool spectator);
+  void showSuddenDeathNotice();
 
   engine::Ref<KRMUILayersContainer> layersContainer_;
   engine::Ref<engine::Sprite> background_;
