@@ -59,13 +59,15 @@ void KRMRoundWinner::setSeatNumberAndAnimate(int seat) {
   sprite_->setPosition(kSpriteAt);
   addChild(sprite_);
   const engine::WeakRef<KRMRoundWinner> self(this);
-  sprite_->runAction(engine::Sequence::create({
-      engine::Animate::create(engine::Animation::create(frames_, kFrameSeconds)),
-      engine::DelayTime::create(kHoldSeconds),
-      engine::CallFunc::create([self] {
-        if (KRMRoundWinner* winner = self.get()) winner->animationEnd();
-      }),
+  std::vector<engine::Ref<engine::FiniteTimeAction>> steps;
+  // With no frames there is nothing to animate, but the flourish still holds and leaves.
+  if (!frames_.empty())
+    steps.push_back(engine::Animate::create(engine::Animation::create(frames_, kFrameSeconds)));
+  steps.push_back(engine::DelayTime::create(kHoldSeconds));
+  steps.push_back(engine::CallFunc::create([self] {
+    if (KRMRoundWinner* winner = self.get()) winner->animationEnd();
   }));
+  sprite_->runAction(engine::Sequence::create(std::move(steps)));
 }
 
 void KRMRoundWinner::animationEnd() { removeFromParent(); }
