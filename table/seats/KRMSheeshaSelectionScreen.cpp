@@ -1,0 +1,127 @@
+#include "table/seats/KRMSheeshaSelectionScreen.h"
+
+#include "foundation/kit/AppFont.h"
+#include "foundation/kit/Layout.h"
+#include "foundation/navigation/Navigation.h"
+#include "foundation/settings/SettingKeys.h"
+#include "platform/engine/platform/Settings.h"
+#include "services/model/UserModelKeys.h"
+
+namespace dovrin {
+namespace {
+
+struct Item {
+  const char* id;
+  const char* score;
+};
+
+constexpr Item kItemTable[KRMSheeshaSelectionScreen::kItems] = {
+    {"0", " "},
+    {"168", "2.0x GAME SCORE"},
+    {"169", "3.0x GAME SCORE"},
+    {"170", "4.0x GAME SCORE"},
+    {"182", "10.0x GAME SCORE"},
+    {"183", "20.0x GAME SCORE"},
+};
+constexpr const char* kNext = "sheeshaSelectionScreen/selectionScreenN.png";
+constexpr const char* kPrevious = "sheeshaSelectionScreen/selectionScreenP.png";
+constexpr const char* kGet = "sheeshaSelectionScreen/getButton.png";
+constexpr int kMale = 1;
+
+}  // namespace
+
+bool KRMSheeshaSelectionScreen::init(engine::Color4B color, float width, float height) {
+  if (!KRMAbstractView::init(color, width, height)) return false;
+  ids_.clear();
+  scores_.clear();
+  for (const Item& item : kItemTable) {
+    ids_.emplace_back(item.id);
+    scores_.emplace_back(item.score);
+  }
+  buildFigure();
+  buildButtons();
+  buildLabels();
+  setTouchEnabled(true);
+  index_ = 1;
+  updateSheesha();
+  return true;
+}
+
+void KRMSheeshaSelectionScreen::buildFigure() {
+  const engine::Size size = getContentSize();
+  const bool male = engine::Settings::getInstance().getIntegerForKey(setting::kUserGender, 0) == kMale;
+  engine::Sprite* figure = addImageView(male ? "Final-Male-Front.png" : "Final-Female-Front.png");
+  figure->setScaleX(-1);
+  figure->setPosition({size.width / 2 - 50, size.height - 110});
+  sheesha_ = KRMSheeshaObject::newInstance();
+  sheesha_->setPosition({size.width / 2 + 60, size.height - 100});
+  addChild(sheesha_);
+}
+
+void KRMSheeshaSelectionScreen::buildButtons() {
+  const engine::Size size = getContentSize();
+  addButton(*this, kNext, {size.width / 2 + 150, size.height - 100},
+            [this](engine::MenuItem*) { moveNext(); });
+  addButton(*this, kPrevious, {size.width / 2 - 150, size.height - 100},
+            [this](engine::MenuItem*) { movePrevious(); });
+  get_ = engine::Ref(addButton(*this, kGet, {size.width / 2 + 60, size.height - 190},
+                               [this](engine::MenuItem*) { gotoStore(); }));
+}
+
+void KRMSheeshaSelectionScreen::buildLabels() {
+  const engine::Size size = getContentSize();
+  caption_ = engine::Ref(addLabel(*this, "", {size.width / 2, size.height - 20}, byLanguage(40.0f, 28.0f)));
+  caption_->setColor(kCaptionColor);
+  notOwned_ = engine::Ref(addLabel(*this, "NOT OWNED", {size.width / 2 + 60, size.height - 80}, kTextSize));
+  score_ = engine::Ref(addLabel(*this, "", {size.width / 2 + 90, size.height - 160}, kTextSize));
+  stock_ = engine::Ref(addLabel(*this, "", {size.width / 2 + 90, size.height - 190}, kTextSize));
+  for (engine::Label* label : {score_.get(), stock_.get()}) label->setAnchorPoint({0, 0});
+}
+
+void KRMSheeshaSelectionScreen::setMessage(const std::string& caption) {
+  caption_->setString(caption);
+  caption_->setFontSize(byLanguage(40.0f, 28.0f));
+  caption_->setColor(kCaptionColor);
+}
+
+void KRMSheeshaSelectionScreen::moveNext() {
+  index_ = (index_ + 1) % kItems;
+  updateSheesha();
+}
+
+void KRMSheeshaSelectionScreen::movePrevious() {
+  index_ = (index_ + kItems - 1) % kItems;
+  updateSheesha();
+}
+
+int KRMSheeshaSelectionScreen::getCurrentItem() const {
+  return index_ >= 0 && index_ < static_cast<int>(ids_.size()) ? std::atoi(ids_[index_].c_str()) : 0;
+}
+
+int KRMSheeshaSelectionScreen::stockOf(int itemId) {
+  return engine::Settings::getInstance().getIntegerForKey(setting::ItemCount(itemId), 0);
+}
+
+void KRMSheeshaSelectionScreen::updateSheesha() {
+  const int item = getCurrentItem();
+  sheesha_->setSheeshaType(item);
+  const int stock = item != 0 ? stockOf(item) : 0;
+  const bool missing = item != 0 && stock < 1;
+  if (get_) {
+    get_->setEnabled(missing);
+    get_->setVisible(missing);
+  }
+  notOwned_->setVisible(missing);
+  score_->setString(index_ < static_cast<int>(scores_.size()) ? scores_[index_] : " ");
+  stock_->setString(index_ == 0 ? " " : "you have " + std::to_string(stock) + " in stock");
+}
+
+void KRMSheeshaSelectionScreen::gotoStore() { navigate(action::kInAppStore); }
+
+void KRMSheeshaSelectionScreen::itemSelected() {
+  const int item = getCurrentItem();
+  const bool owned = item != 0 && stockOf(item) > 0;
+  navigate(action::kWearTakeOff, {{"API", owned ? "1" : "0"}, {"sheesha", std::to_string(item)}});
+}
+
+}  // namespace dovrin
