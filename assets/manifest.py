@@ -170,6 +170,15 @@ SWITCHES = [
     ("MainSettings/btnHintsOn.png", icons.bulb, True), ("MainSettings/btnHintsOff.png", icons.bulb, False),
 ]
 
+# A row of the scores tab is wider than the tab that clips it: its strip is drawn under the names strip
+# above it, which stands 5.5 in from the tab's left edge and is 330 wide, and the rest is left clear.
+SCORE_ROW = (404, 24)
+
+
+def score_row(w, h, words=None, lang="en"):
+    return f'<g transform="translate(5.5,1)">{ui.row_background(330, h - 2)}</g>'
+
+
 # Panels and grounds: path, size, template.
 PANELS = [
     ("Misc/pop_up_panel.png", (238, 254), ui.dark_panel()),
@@ -185,9 +194,9 @@ PANELS = [
     ("hintsBG/simpleTip.png", (220, 80), ui.light_panel),
     ("hintsBG/sideTip.png", (160, 100), ui.light_panel),
     ("ScoreSheet/tabViewBG.png", (360, 250), ui.dark_panel()),
-    ("ScoreSheet/tabBg.png", (330, 32), ui.bar("url(#teal-panel)")),
-    ("ScoreSheet/title.png", (330, 24), ui.bar("url(#tone-gold)", rim=False)),
-    ("ScoreSheet/title_bg.png", (330, 22), ui.row_background),
+    ("ScoreSheet/tabBg.png", (330, 13), ui.bar("url(#tone-gold)", rim=False)),
+    ("ScoreSheet/title.png", (330, 24), ui.bar("url(#teal-panel)")),
+    ("ScoreSheet/title_bg.png", SCORE_ROW, score_row),
     ("ScoreSheet/buttonNormal.png", (90, 28), ui.name_plate("night")),
     ("ScoreSheet/buttonSelected.png", (90, 28), ui.name_plate("teal")),
     ("Misc/InfoBar.png", (480, 80), ui.bar()),
@@ -353,24 +362,38 @@ def history_area(w, h, words, lang):
     )
 
 
-WINNINGS_ROWS = {
-    "en": [("Winning a game", "+ grape leaves and XP"), ("Each trick you win", "+ XP"),
-           ("A sheesha booster", "multiplies your game score"), ("Quitting a table", "costs you points")],
-    "ar": [("الفوز باللعبة", "ورق عنب وخبرة"), ("كل أكلة تربحها", "خبرة إضافية"),
-           ("نرجيلة التعزيز", "تضاعف نتيجة اللعبة"), ("ترك الطاولة", "يكلفك نقاطاً")],
+# The winnings tab writes its numbers over this picture at fixed places: the experience column at x 240
+# (its total at 230) and the grape-leaves column at x 298 (its total at 295), the game's row centred 14
+# below the top, the unlock bonus's at 39 and the totals' at 113.
+WINNINGS_WORDS = {
+    "en": {"rows": ("Game points", "Unlock bonus"), "total": "TOTAL", "xp": "XP", "leaves": "GRAPE LEAVES"},
+    "ar": {"rows": ("نقاط اللعبة", "مكافأة الفتح"), "total": "المجموع", "xp": "خبرة", "leaves": "ورق عنب"},
 }
+WINNINGS_ROW_Y = (14, 39)
+WINNINGS_TOTAL_Y = 113
+WINNINGS_COLUMNS = {"xp": (240, 230), "leaves": (298, 295)}
 
 
 def winnings(w, h, words, lang):
-    rows = WINNINGS_ROWS[lang]
+    """The rows of an online game's winnings, with a pill behind each number: teal for experience, green for
+    grape leaves, and the column names between the rows and the totals."""
+    text = WINNINGS_WORDS[lang]
     body = ""
-    step = h / len(rows)
-    for i, (what, worth) in enumerate(rows):
-        y = step * (i + 0.5)
-        body += ui.row_background(w, step - 6).replace("<rect ", f'<rect transform="translate(0,{y - step / 2 + 3:.1f})" ', 2)
-        first, second = (w * 0.27, w * 0.73) if lang == "en" else (w * 0.73, w * 0.27)
-        body += ui.caption(what, first, y, w * 0.44, step * 0.5, lang, "#f6d98b")
-        body += ui.caption(worth, second, y, w * 0.44, step * 0.45, lang, "#ffffff")
+    rows = [(y, caption, False) for y, caption in zip(WINNINGS_ROW_Y, text["rows"])]
+    for y, caption, total in rows + [(WINNINGS_TOTAL_Y, text["total"], True)]:
+        strip_h = 24 if total else 22
+        fill = "url(#teal-panel)" if total else "url(#night-panel)"
+        body += ui.rounded(2, y - strip_h / 2, w - 4, strip_h, fill, stroke=ui.GOLD, width=0.8)
+        body += ui.rounded(3, y - strip_h / 2 + 1, w - 6, strip_h - 2, "url(#stars-gold)", radius=4)
+        body += ui.caption(caption, 95, y, 170, strip_h * 0.62, lang, "#f6d98b" if not total else "#fff")
+        for key, tone in (("xp", "#2f8f9d"), ("leaves", "#3c8d3f")):
+            x = WINNINGS_COLUMNS[key][1 if total else 0]
+            body += ui.rounded(x - 24, y - 8, 48, 16, tone, stroke="#fff", width=0.6, radius=8, extra='opacity="0.85"')
+    heads_y = (WINNINGS_ROW_Y[1] + WINNINGS_TOTAL_Y) / 2
+    for key in ("xp", "leaves"):
+        x = WINNINGS_COLUMNS[key][0]
+        body += f'<rect x="{x - 0.5}" y="{WINNINGS_ROW_Y[1] + 11}" width="1" height="{heads_y - WINNINGS_ROW_Y[1] - 21}" fill="{ui.GOLD}" opacity="0.5"/>'
+        body += ui.caption(text[key], x, heads_y, 58, 16, lang, "#f6d98b")
     return body
 
 

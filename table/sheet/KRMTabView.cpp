@@ -16,6 +16,8 @@ constexpr const char* kTabTitleBar = "ScoreSheet/tabBg.png";
 constexpr const char* kButtonNormal = "ScoreSheet/buttonNormal.png";
 constexpr const char* kButtonSelected = "ScoreSheet/buttonSelected.png";
 constexpr float kTitleSize = 48;
+/// Arabic letters stand taller than Latin ones at one size: this keeps the title clear of the message.
+constexpr float kArabicTitleSize = 28;
 constexpr float kTitleDrop = 35;
 constexpr float kMessageDrop = 60;
 constexpr engine::Vec2 kTabTitleBarPosition{179, 155};
@@ -86,7 +88,7 @@ void KRMTabView::buildBackground() {
 
 void KRMTabView::buildLabels() {
   const engine::Size size = background_->getContentSize();
-  title_ = sheet::label("", kTitleSize);
+  title_ = sheet::label("", byLanguage(kTitleSize, kArabicTitleSize));
   title_->setPosition({size.width / 2, size.height - kTitleDrop});
   background_->addChild(title_);
   message_ = sheet::label("", byLanguage(32.0f, 18.0f));
