@@ -84,10 +84,12 @@ class KRMLobby : public engine::Object, public KRMEFSocketDelegate, public ELoca
   void sendMessage(const std::vector<std::string>& fields);
   void sendStringMessage(const std::string& text);
   /// The room server on the WiFi host, the socket elsewhere.
-  void sendLocalMessage(const std::string& text);
+  virtual void sendLocalMessage(const std::string& text);
 
   // Received text: routing to the lobby or the table, and the lobby's own messages.
-  void parseMessage(const std::string& piece);
+  /// One piece of a received batch. Virtual, like `sendLocalMessage`, so that what the routing hands on can
+  /// be watched.
+  virtual void parseMessage(const std::string& piece);
   void parseForGameEngine(const std::string& piece, const std::vector<std::string>* fields);
   void executeMessage(const std::vector<std::string>& fields);
   /// The time-out of `createGame` and of a WiFi `instantPlay`: "gameCreationError".

@@ -126,7 +126,9 @@ void KRMLobby::createGame(int score, int turnTime, const std::string& password,
                  "0", std::to_string(gameTypeId)});
   }
   armCreationTimeOut(settings_.isWifi ? kWifiCreationTimeOut : kOnlineCreationTimeOut);
-  if (isWifiHost()) sendMessage({std::string(kLobbyMark), std::to_string(kCreateWifi)});
+  // The host's own request goes to its room server, which grants the room to everybody, the host included
+  // (its server hands the host's broadcasts back to it).
+  if (isWifiHost()) sendLocalMessage(std::string(kLobbyMark) + "," + std::to_string(kCreateWifi) + "*");
 }
 
 void KRMLobby::instantPlay(int score, int /*turnTime*/, const std::string& minPrestige,

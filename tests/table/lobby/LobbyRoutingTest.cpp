@@ -1,0 +1,158 @@
+// How the lobby routes what its socket delivers: the WiFi filters of host and client, the split of a batch
+// into pieces, table messages against lobby messages and the game id online, the member id that a WiFi
+// client learns from the room server, and the WiFi host's own table, granted through its room server.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
+#include "rules/room/ELocalRouter.h"
+#include "table/client/KRMDovrinFacade.h"
+#include "table/client/KRMGameEngine.h"
+#include "tests/table/support/TableFixtures.h"
+
+namespace dovrin::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+/// A lobby that records the pieces it routes and what it hands to the room server.
+class RecordingLobby : public KRMLobby {
+ public:
+  void parseMessage(const std::string& piece) override {
+    pieces.push_back(piece);
+    KRMLobby::parseMessage(piece);
+  }
+  void sendLocalMessage(const std::string& text) override {
+    toRoom.push_back(text);
+    if (forwardToRoom) KRMLobby::sendLocalMessage(text);
+  }
+
+  Texts pieces;
+  Texts toRoom;
+  bool forwardToRoom = false;
+};
+
+enum class Mode { Online, WifiHost, WifiClient };
+
+engine::Ref<RecordingLobby> lobbyIn(Mode mode) {
+  engine::Ref<RecordingLobby> lobby = engine::create<RecordingLobby>();
+  if (mode == Mode::Online) {
+    lobby->setupOnlineMode();
+  } else {
+    lobby->setupLocalMode();
+    if (mode == Mode::WifiClient) lobby->setRouter(nullptr);
+  }
+  return lobby;
+}
+
+/// The messages waiting in the table client's queue, oldest first.
+const Texts& queued(TableBase& table) { return table.gameEngine()->getMessageQueue(); }
+
+TEST(LobbyRouting, TheWifiFiltersOfHostAndClientWithoutATable) {
+  struct Case {
+    Mode mode;
+    const char* text;
+    Texts pieces;
+    Texts toRoom;
+  };
+  const Case cases[] = {
+      {Mode::WifiHost, "/192.168.1.5,62,5001,2*", {}, {"62,5001,2*"}},
+      {Mode::WifiHost, "/192.168.1.5,71,7,5001", {}, {"/192.168.1.5,71,7,5001"}},
+      {Mode::WifiHost, "/127.0.0.1,71,12345,5000;", {}, {"71,12345,5000;"}},
+      {Mode::WifiHost, "/192.168.1.5,200,Bob,1", {}, {}},  // nobody to ask without a table
+      {Mode::WifiHost, "62,5001,2*", {"62,5001,2*"}, {}},
+      {Mode::WifiClient, "62,5001,2*", {}, {}},
+      {Mode::WifiClient, "-10,553,-1", {}, {}},
+      {Mode::WifiClient, "-10,550,CreateGameGranted,12345;", {}, {}},
+      {Mode::WifiClient, "/192.168.1.5,62,5001,2", {}, {}},
+      {Mode::WifiClient, "/192.168.1.5,71,12345,5000;", {}, {}},
+      {Mode::WifiClient, "/192.168.1.5,71,12345,5002;", {}, {}},
+      {Mode::WifiClient, "201,5000,Host,1;201,5001,Bob,2;", {"201,5000,Host,1", "201,5001,Bob,2"}, {}},
+      {Mode::WifiClient, "x", {"x"}, {}},
+      {Mode::Online, "62,5001,2*;9001,23,3", {"62,5001,2*", "9001,23,3"}, {}},
+      {Mode::Online, "/192.168.1.5,62,5001,2*", {"/192.168.1.5,62,5001,2*"}, {}},
+  };
+  App app;
+  for (const Case& c : cases) {
+    const engine::Ref<RecordingLobby> lobby = lobbyIn(c.mode);
+    NotificationLog navigation;
+    lobby->OnData(nullptr, c.text);
+    EXPECT_EQ(lobby->pieces, c.pieces) << c.text;
+    EXPECT_EQ(lobby->toRoom, c.toRoom) << c.text;
+    EXPECT_EQ(lobby->getFacade(), nullptr) << c.text;
+    EXPECT_EQ(navigation.last(action::kQuitGame), nullptr) << c.text;
+  }
+}
+
+TEST(LobbyRouting, OnlineTheGameIdPicksTheTablesMessagesOfABatch) {
+  OnlineTable table;
+  ASSERT_NE(table.grant(), nullptr);
+  const std::size_t before = queued(table).size();
+  table.lobby().OnData(nullptr, "9001,41,2,AS;9002,41,2,AS;9001,23,3;9001;41,2,AS;9001,,7;");
+  const Texts added(queued(table).begin() + static_cast<std::ptrdiff_t>(before), queued(table).end());
+  EXPECT_EQ(added, (Texts{"41,2,AS", "23,3", ",7"}));
+}
+
+TEST(LobbyRouting, AWifiClientLearnsItsIdFromTheRoomServerAndLeavesWhenTheHostDoes) {
+  OnlineTable table({.wifiClient = true});
+  EXPECT_TRUE(table.handshake().starts_with("102,77,Ali,"));
+  ASSERT_NE(table.grant(), nullptr);
+  EXPECT_EQ(table.lobby().getMemberID(), "5001");
+  EXPECT_EQ(table.gameEngine()->getUserId(), 5001);
+  const GameSettings settings = table.facade()->getGameSettings();
+  EXPECT_EQ(settings.gameId, 12345);
+  EXPECT_EQ(settings.seat, 1);
+  EXPECT_TRUE(settings.isWifi);
+
+  // On WiFi the table's messages carry no game id and reach the table client whole.
+  const std::size_t before = queued(table).size();
+  table.lobby().OnData(nullptr, "6,1,5000,0,0,0,0;16,1,0,0,0;");
+  EXPECT_EQ(Texts(queued(table).begin() + static_cast<std::ptrdiff_t>(before), queued(table).end()),
+            (Texts{"6,1,5000,0,0,0,0", "16,1,0,0,0"}));
+
+  NotificationLog navigation;
+  table.lobby().OnData(nullptr, "/192.168.1.5,71,12345,5000;");
+  EXPECT_NE(navigation.last(action::kQuitGame), nullptr);
+}
+
+TEST(LobbyRouting, AWifiClientKeepsAnIdThatCameBeforeItsTable) {
+  OnlineTable table({.connect = false, .wifiClient = true});
+  table.lobby().OnData(nullptr, "200,5002,12345;");
+  EXPECT_EQ(table.lobby().getMemberID(), "5002");
+  table.lobby().OnData(nullptr, "-10,553,12345,Seat2;");
+  ASSERT_NE(table.facade(), nullptr);
+  EXPECT_EQ(table.facade()->getGameSettings().seat, 2);
+  table.lobby().OnData(nullptr, "200,5002,12345;");
+  EXPECT_EQ(table.gameEngine()->getUserId(), 5002);
+}
+
+TEST(LobbyRouting, TheWifiHostsRoomServerGrantsItsTableAndHearsItsPeers) {
+  const engine::Ref<RecordingLobby> lobby = engine::create<RecordingLobby>();
+  lobby->forwardToRoom = true;
+  WifiHostTable table({.lobby = lobby});
+  ASSERT_NE(table.grant(), nullptr);
+  EXPECT_EQ(lobby->toRoom.front(), "-10,550*");
+  const GameSettings settings = table.facade()->getGameSettings();
+  EXPECT_EQ(settings.gameId, 12345);
+  EXPECT_EQ(settings.seat, 0);
+  EXPECT_EQ(settings.memberId, ELocalRouter::kHostId);
+  EXPECT_EQ(table.lobby().getRouter()->getBackgroundId(), 3);
+
+  NotificationLog navigation;
+  lobby->pieces.clear();
+  table.lobby().OnData(nullptr, "/local#1,200,Bob,1");
+  const engine::Ref<engine::Dictionary> request = navigation.last(action::kShowWifiJoinRequestPopup);
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->getString("joinMessage"), "/local#1,200,Bob,1");
+  EXPECT_EQ(lobby->pieces, Texts{"/local#1,200,Bob,1"});
+
+  lobby->forwardToRoom = false;
+  lobby->toRoom.clear();
+  table.lobby().OnData(nullptr, "/local#1,62,5001,2*");
+  table.lobby().OnData(nullptr, "/local#1,71,12345,5001*");
+  EXPECT_EQ(lobby->toRoom, (Texts{"62,5001,2*", "/local#1,71,12345,5001*"}));
+}
+
+}  // namespace
+}  // namespace dovrin::test
