@@ -11,6 +11,7 @@ class KRMClapAnimation : public KRMFrameGestureAnimation {
   static const GestureFrames kFrames;
 
   static engine::Ref<KRMClapAnimation> newInstance() { return engine::create<KRMClapAnimation>(); }
+  int getGestureId() const override { return kGestureId; }
   bool init() override { return initWithFrames(kFrames); }
 };
 

@@ -17,6 +17,7 @@ class KRMFlirtAnimation : public KRMGestureAnimation {
 
   static engine::Ref<KRMFlirtAnimation> newInstance() { return engine::create<KRMFlirtAnimation>(); }
   /// The hearts beat from the start, hidden or not.
+  int getGestureId() const override { return kGestureId; }
   bool init() override;
 
   /// The hearts gather around the point.

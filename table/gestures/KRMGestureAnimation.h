@@ -19,6 +19,8 @@ class KRMGestureAnimation : public KRMAbstractView {
   /// How long the last picture takes to fade out before the animation hides.
   static constexpr float kFadeSeconds = 0.25f;
 
+  /// The item id of the gesture this animation plays.
+  virtual int getGestureId() const = 0;
   /// Plays the gesture that a player at `from` sends to the player at `to` (both in the parent's space).
   virtual void play(engine::Vec2 from, engine::Vec2 to) = 0;
   /// Invisible, with the main picture fully opaque again for the next play.

@@ -14,6 +14,7 @@ class KRMGoodPlayAnimation : public KRMGestureAnimation {
   static constexpr int kShakes = 6;
 
   static engine::Ref<KRMGoodPlayAnimation> newInstance() { return engine::create<KRMGoodPlayAnimation>(); }
+  int getGestureId() const override { return kGestureId; }
   bool init() override;
 
   /// Puts the hand at the point.

@@ -11,6 +11,7 @@ class KRMPunchAnimation : public KRMFrameGestureAnimation {
   static const GestureFrames kFrames;
 
   static engine::Ref<KRMPunchAnimation> newInstance() { return engine::create<KRMPunchAnimation>(); }
+  int getGestureId() const override { return kGestureId; }
   bool init() override { return initWithFrames(kFrames); }
 };
 

@@ -13,6 +13,7 @@ class KRMSandalAnimation : public KRMGestureAnimation {
   static constexpr float kTurnDegrees = 360;
 
   static engine::Ref<KRMSandalAnimation> newInstance() { return engine::create<KRMSandalAnimation>(); }
+  int getGestureId() const override { return kGestureId; }
   bool init() override;
 
   /// Puts the shoe at the point it is thrown from.

@@ -13,6 +13,7 @@ class KrmHighFiveAnimation : public KRMGestureAnimation {
   static constexpr int kLeftHandZ = 10;
 
   static engine::Ref<KrmHighFiveAnimation> newInstance() { return engine::create<KrmHighFiveAnimation>(); }
+  int getGestureId() const override { return kGestureId; }
   bool init() override;
 
   /// The hands start either side of the point and meet above it.

@@ -11,6 +11,7 @@ class KrmSlapAnimation : public KRMFrameGestureAnimation {
   static const GestureFrames kFrames;
 
   static engine::Ref<KrmSlapAnimation> newInstance() { return engine::create<KrmSlapAnimation>(); }
+  int getGestureId() const override { return kGestureId; }
   bool init() override { return initWithFrames(kFrames); }
 };
 
