@@ -45,6 +45,7 @@ class ESingleGameManager {
   EPlayer& getPlayer(int seat) { return players_.at(seat); }
   const EPlayer& getPlayer(int seat) const { return players_.at(seat); }
   EScoreKeeper& getScoreKeeper() { return scores_; }
+  const EScoreKeeper& getScoreKeeper() const { return scores_; }
   const EHistoryManager& getHistoryManager() const { return history_; }
   const EDovrin& getDovrin() const { return contract_; }
   int getRoundNumber() const { return history_.getRoundNumber(); }

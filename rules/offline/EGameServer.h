@@ -19,6 +19,8 @@ class EGameServer {
   std::string Start(int targetScore);
   /// Always overwrites `reply`.
   void SendMessageToExe(std::string& reply, const std::string& message);
+  /// The game as the rules engine keeps it: its scores, hands and stage.
+  const ESingleGameManager& getManager() const { return manager_; }
 
  private:
   ESingleGameManager manager_;

@@ -51,6 +51,8 @@ class KRMDovrinFacade : public engine::Object {
   std::string sendLocalServerMessage(const std::string& text);
   /// Offline: a new rules engine, a new game with the same score to win.
   void restartOfflineGame();
+  /// Offline: the rules engine in this process; null online and on WiFi.
+  const EGameServer* getOfflineServer() const { return offlineServer_.get(); }
   void sendAddGeniusOrvek(int seat, int levelId);
   /// Ends the table; safe to call from inside the table's own tick or a widget's handler.
   void quitGame();
