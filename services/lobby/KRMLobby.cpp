@@ -112,7 +112,9 @@ void KRMLobby::openTable() {
 
 void KRMLobby::quitGame() {
   if (!facade_) return;
-  // The facade may be ending its own table from inside its tick: keep it alive until it returns.
+  // The facade may be ending its table from inside the table's own tick, and it lets go of the lobby as it
+  // ends: keep both alive until it returns.
+  const engine::Ref<KRMLobby> keep(this);
   const engine::Ref<KRMDovrinFacade> ending = std::move(facade_);
   ending->quitGame();
 }
@@ -135,9 +137,9 @@ void KRMLobby::parsePushNotification(const engine::Ref<engine::Dictionary>& noti
 
 void KRMLobby::sendMessage(const std::vector<std::string>& fields) {
   std::string text;
-  for (const std::string& field : fields) {
-    if (!text.empty() || &field != &fields.front()) text += ',';
-    text += field;
+  for (std::size_t index = 0; index < fields.size(); ++index) {
+    if (index > 0) text += ',';
+    text += fields[index];
   }
   sendStringMessage(text + "*");
 }

@@ -181,6 +181,17 @@ TEST(LobbyProtocol, ARefusedInvitationIsForgottenAndTheInviterTold) {
   EXPECT_EQ(table.facade(), nullptr);
 }
 
+TEST(LobbyProtocol, APushNotificationsInvitationIsStoredWithoutGameData) {
+  OnlineTable table({.connect = false});
+  table.lobby().parsePushNotification(
+      engine::Dictionary::create({{"displayName", "Bob"}, {"memberId", "55"}, {"gameId", "9001"}}));
+  const engine::Ref<engine::Dictionary> entry =
+      table.lobby().invitations()->getDictionary("55")->getDictionary("9001");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->getString("memberName"), "Bob");
+  EXPECT_FALSE(entry->has("gameData"));
+}
+
 TEST(LobbyProtocol, AGestureForThePlayerAtAnOpenTableIsShown) {
   const std::string gesture = encode(R"({"text":"Bravo","motionId":"3","target":"2","sender":"1"})");
   struct Case {
