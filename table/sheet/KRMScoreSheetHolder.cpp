@@ -29,22 +29,21 @@ bool KRMScoreSheetHolder::init(engine::Color4B color, float width, float height)
   return true;
 }
 
-/// The sheet's own close button takes the base one's place, at the panel's top-right corner.
+/// The base close button turns into the sheet's own: it deals on, from the panel's top-right corner, above
+/// the tab view's buttons.
 void KRMScoreSheetHolder::buildCloseButton() {
-  if (KRMButton* base = getCloseButton()) base->removeFromParent();
-  sheetClose_ = KRMButton::buttonWithNormalImage(
-      kCloseButton, kCloseButton,
-      [holder = engine::WeakRef<KRMScoreSheetHolder>(this)](engine::MenuItem*) {
-        if (engine::Ref<KRMScoreSheetHolder> alive = holder.lock()) alive->closeHandler();
-      },
-      kCloseTouchPriority);
+  KRMButton* close = getCloseButton();
+  close->getMenuItem()->setCallback([holder = engine::WeakRef<KRMScoreSheetHolder>(this)](engine::MenuItem*) {
+    if (engine::Ref<KRMScoreSheetHolder> alive = holder.lock()) alive->closeHandler();
+  });
   const engine::Sprite* panel = getPanel();
   const engine::Size size = panel->getContentSize();
   const engine::Vec2 topRight{panel->getPositionX() + size.width / 2,
                               panel->getPositionY() + size.height / 2};
-  sheetClose_->setPosition({topRight.x - kCloseInset.x, topRight.y - kCloseInset.y});
-  sheetClose_->setTouchEnabled(true);
-  getDimLayer()->addChild(sheetClose_, panel->getZOrder() + 1);
+  close->setPosition({topRight.x - kCloseInset.x, topRight.y - kCloseInset.y});
+  close->setTouchPriority(kCloseTouchPriority);
+  close->setTouchEnabled(true);
+  getDimLayer()->reorderChild(close, panel->getZOrder() + 1);
 }
 
 engine::Ref<engine::Sprite> KRMScoreSheetHolder::createPopupBack() {

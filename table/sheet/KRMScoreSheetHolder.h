@@ -22,7 +22,7 @@ class KRMScoreSheetHolder : public KRMBasePopup {
   static engine::Ref<KRMScoreSheetHolder> newInstance() { return engine::create<KRMScoreSheetHolder>(); }
   static engine::Ref<KRMScoreSheetHolder> create() { return newInstance(); }
   using KRMBasePopup::init;
-  /// The base popup, the sheet on its dim layer and the sheet's own close button.
+  /// The base popup, the sheet on its dim layer, and the close button (`getCloseButton`) made the sheet's.
   bool init(engine::Color4B color, float width, float height) override;
 
   void show();
@@ -39,14 +39,12 @@ class KRMScoreSheetHolder : public KRMBasePopup {
 
   KRMScoreSheet* getScoreSheet() const { return scoreSheet_.get(); }
   void setScoreSheet(KRMScoreSheet* sheet) { scoreSheet_ = engine::Ref(sheet); }
-  KRMButton* getSheetCloseButton() const { return sheetClose_.get(); }
 
  private:
   void buildCloseButton();
 
   std::array<engine::Ref<engine::Label>, 4> names_;
   engine::Ref<KRMScoreSheet> scoreSheet_;
-  engine::Ref<KRMButton> sheetClose_;
 };
 
 }  // namespace dovrin
