@@ -37,6 +37,24 @@ std::string join(const KRMGameEngine::Fields& fields) {
 
 bool isSeat(int seat) { return seat >= 0 && seat < KRMDataLocator::kSeats; }
 
+/// The queue's own pacing entries, which only the client itself puts in front: a server that sent one could
+/// hold the table for as long as it liked. 407 is no pacing and is handled if it comes.
+bool isOwnPacing(const std::string& text) {
+  switch (static_cast<KRMGameEngine::Pacing>(toNumber(text))) {
+    case KRMGameEngine::Pacing::Sleep:
+    case KRMGameEngine::Pacing::SleepTick:
+    case KRMGameEngine::Pacing::TrickWinner:
+    case KRMGameEngine::Pacing::ClearIndicators:
+    case KRMGameEngine::Pacing::PickSuit:
+    case KRMGameEngine::Pacing::ShowBid:
+    case KRMGameEngine::Pacing::ShowCard:
+      return true;
+    case KRMGameEngine::Pacing::ResetTallies:
+      break;
+  }
+  return false;
+}
+
 }  // namespace
 
 KRMGameEngine::~KRMGameEngine() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
@@ -65,14 +83,16 @@ bool KRMGameEngine::initWithFacade(KRMDovrinFacade* facade) {
 
 // The queue.
 
-void KRMGameEngine::addMessageToQueue(const std::string& text) { messageQueue_.push_back(text); }
+void KRMGameEngine::addMessageToQueue(const std::string& text) {
+  if (!isOwnPacing(text)) messageQueue_.push_back(text);
+}
 
 void KRMGameEngine::addOfflineQueueMessage(const std::string& reply) {
   std::size_t start = 0;
   while (start <= reply.size()) {
     std::size_t end = reply.find(';', start);
     if (end == std::string::npos) end = reply.size();
-    if (end > start) messageQueue_.push_back(reply.substr(start, end - start));
+    if (end > start) addMessageToQueue(reply.substr(start, end - start));
     start = end + 1;
   }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ namespace dovrin {
 class KRMDovrinFacade;
 class KRMDovrinGameLayer;
 class KRMDataLocator;
+class KRMCardHolder;
+class KRMCharacter;
+class KRMScoreSheet;
+class KRMTabView;
 
 class KRMGameEngine : public engine::Node {
  public:
@@ -107,6 +112,7 @@ class KRMGameEngine : public engine::Node {
   int getTimerKind() const { return timerKind_; }
   bool isGameStarted() const { return gameStarted_; }
   const std::vector<std::string>& getMutedIds() const { return mutedIds_; }
+  int getHandNumber() const { return handNumber_; }
   int getRedBid() const { return redBid_; }
   int getBlueBid() const { return blueBid_; }
   int getVoteKind() const { return voteKind_; }
@@ -163,7 +169,12 @@ class KRMGameEngine : public engine::Node {
   void onLeaveTable();
   void sendWornItem();
   void sendEntryFee();
-  int ownSideOf(int seat) const;
+  KRMCardHolder* hand() const;
+  KRMCharacter* ownFigure() const;
+  KRMScoreSheet* scoreSheet() const;
+  KRMTabView* tabView() const;
+  /// Stops the trump selector's slide and hides it.
+  void hideSuitSelector();
 
   // Room and seating (KRMGameEngine_room.cpp).
   void onStage(const Fields& fields);
@@ -260,8 +271,8 @@ class KRMGameEngine : public engine::Node {
   bool readySent_ = false;
   int trickWinnerSeat_ = 0;
   std::vector<std::string> mutedIds_;
-  /// The frame clock's reading at the last turn to play.
-  double turnClock_ = 0;
+  /// The frame clock's reading at the last turn to play; before the first one no move counts as fast.
+  double turnClock_ = -std::numeric_limits<double>::infinity();
   int gameOverCount_ = 0;
   int lastRowRed_ = 0;
   int lastRowBlue_ = 0;

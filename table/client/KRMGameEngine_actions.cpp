@@ -11,6 +11,7 @@
 #include "table/client/KRMGameEngine.h"
 #include "table/client/TableFields.h"
 #include "table/scene/KRMDovrinGameLayer.h"
+#include "table/seats/KRMCharacter.h"
 
 namespace dovrin {
 namespace {
@@ -53,7 +54,15 @@ void KRMGameEngine::addGeniusOrvek(int seat, int levelId) {
 
 void KRMGameEngine::kickPlayer(int seat) { sendMessage({code(TableCode::RemoveFromSeat), number(seat)}); }
 
-void KRMGameEngine::standUp(int /*seat*/) { sendMessage({code(TableCode::StandUp), number(ownSeat_)}); }
+void KRMGameEngine::standUp(int /*seat*/) {
+  sendMessage({code(TableCode::StandUp), number(ownSeat_)});
+  if (KRMCharacter* figure = ownFigure()) figure->showSheesha(KRMUserValueObject::kNoItem);
+}
+
+KRMCharacter* KRMGameEngine::ownFigure() const {
+  KRMDovrinGameLayer* table = scene();
+  return table != nullptr ? table->getCharacter(ownSeat_) : nullptr;
+}
 
 void KRMGameEngine::readyToPlay() {
   readySent_ = true;
@@ -193,6 +202,7 @@ void KRMGameEngine::onPlayAgain() {
   navigate(action::kHideScoreSheet);
   readySent_ = true;
   feeSettled_ = false;
+  if (KRMCharacter* figure = ownFigure()) figure->removeSheesha();
   readyToPlay();
 }
 

@@ -10,6 +10,8 @@
 #include "table/client/KRMDovrinFacade.h"
 #include "table/client/KRMGameEngine.h"
 #include "table/client/TableFields.h"
+#include "table/hand/KRMCardHolder.h"
+#include "table/hand/KRMSuitSelector.h"
 #include "table/scene/KRMDovrinGameLayer.h"
 
 namespace dovrin {
@@ -197,13 +199,16 @@ void KRMGameEngine::onTimedOutMove(const Fields& fields) {
       if (KRMDovrinGameLayer* table = scene()) table->removePickingSuit();
       break;
     case MoveKind::Card:
+      if (KRMCardHolder* hand = this->hand()) hand->drawCardWithData(value);
       sendPlayedCard(value);
+      if (KRMCardHolder* hand = this->hand()) hand->confirmCardHandler();
       finishOwnMove();
       break;
   }
 }
 
-void KRMGameEngine::showThePlayedCard(const std::string& /*card*/) {
+void KRMGameEngine::showThePlayedCard(const std::string& card) {
+  if (KRMCardHolder* hand = this->hand()) hand->drawCardWithData(card);
   if (KRMDovrinGameLayer* table = scene()) {
     table->removeBetAndCardConfirmation();
     table->disableCardPlaying();
@@ -223,6 +228,7 @@ void KRMGameEngine::initNewFattiyeh() {
   if (table == nullptr) return;
   table->showBurst(false);
   table->drawNewFattiyeh();
+  hideSuitSelector();
   for (int seat = 0; seat < KRMDataLocator::kSeats; ++seat) table->setGameDovrinLabel("", seat);
 }
 
@@ -233,9 +239,27 @@ void KRMGameEngine::clearBetting(int seat) {
 
 void KRMGameEngine::onTimerEnd() {
   if (timerKind_ < 0) return;
-  sendMessage(
-      {std::to_string(int(TableCode::TurnExpired)), std::to_string(playSeat_), std::to_string(timerKind_)});
+  KRMCardHolder* cards = hand();
+  if (cards != nullptr && cards->getSelectedCard() != nullptr) {
+    cards->confirmCardHandler();
+  } else {
+    sendMessage(
+        {std::to_string(int(TableCode::TurnExpired)), std::to_string(playSeat_), std::to_string(timerKind_)});
+  }
   finishOwnMove();
+}
+
+KRMCardHolder* KRMGameEngine::hand() const {
+  KRMDovrinGameLayer* table = scene();
+  return table != nullptr ? table->getCardsHolder() : nullptr;
+}
+
+void KRMGameEngine::hideSuitSelector() {
+  KRMDovrinGameLayer* table = scene();
+  if (KRMSuitSelector* selector = table != nullptr ? table->getSuitSelector() : nullptr) {
+    selector->stopAllActions();
+    selector->hide();
+  }
 }
 
 bool KRMGameEngine::isFastMove() const {

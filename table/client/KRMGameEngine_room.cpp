@@ -13,7 +13,10 @@
 #include "table/client/KRMDovrinFacade.h"
 #include "table/client/KRMGameEngine.h"
 #include "table/client/TableFields.h"
+#include "table/hand/KRMCardHolder.h"
+#include "table/hand/KRMScoreBar.h"
 #include "table/scene/KRMDovrinGameLayer.h"
+#include "table/seats/KRMCharacter.h"
 
 namespace dovrin {
 namespace {
@@ -60,7 +63,12 @@ void KRMGameEngine::onStage(const Fields& fields) {
   }
   KRMDovrinGameLayer* table = scene();
   if (table == nullptr) return;
-  for (int seat = 0; seat < KRMDataLocator::kSeats; ++seat) table->setGameDovrinLabel("", seat);
+  if (table->getSuitSelector() != nullptr) {
+    hideSuitSelector();
+    for (int seat = 0; seat < KRMDataLocator::kSeats; ++seat) table->setGameDovrinLabel("", seat);
+  }
+  if (KRMScoreBar* bar = table->getScoreBar()) bar->reset();
+  if (KRMCardHolder* hand = table->getCardsHolder()) hand->reset();
   if (numberAt(fields, 1) == kBiddingStage) {
     table->playCounting();
   } else {
@@ -86,6 +94,9 @@ void KRMGameEngine::onSeatIds(const Fields& fields) {
     } else if (KRMUserValueObject* user = state->userAt(seat)) {
       user->setSeatNumber(KRMUserValueObject::kNoSeat);
       state->getPlayingUsers()[seat] = nullptr;
+      if (KRMCharacter* figure = scene() != nullptr ? scene()->getCharacter(seat) : nullptr) {
+        figure->showSheesha(KRMUserValueObject::kNoItem);
+      }
     }
     state->getPlayingUsersIdentifiers()[seat] = identity;
   }
@@ -96,7 +107,10 @@ void KRMGameEngine::onSeatIds(const Fields& fields) {
     navigate(action::kGameReady, {{"seat", number(ownSeat_)}});
     gameReadyPending_ = false;
   }
-  if (KRMDovrinGameLayer* table = scene()) table->drawGameRoomUsers();
+  KRMDovrinGameLayer* table = scene();
+  if (table == nullptr) return;
+  table->drawGameRoomUsers();
+  if (ownSeat_ == -1 && !isWifi() && table->getCardsHolder() != nullptr) table->getCardsHolder()->reset();
 }
 
 void KRMGameEngine::onSpectators(const Fields& fields) {

@@ -13,6 +13,9 @@
 #include "table/client/KRMGameEngine.h"
 #include "table/client/TableFields.h"
 #include "table/scene/KRMDovrinGameLayer.h"
+#include "table/sheet/KRMScoreSheetHolder.h"
+#include "table/sheet/KRMTabView.h"
+#include "table/sheet/KRMWinningsTab.h"
 
 namespace dovrin {
 namespace {
@@ -136,6 +139,9 @@ void KRMGameEngine::onGameOver(const Fields& fields) {
   voteKind_ = kNoVote;
   countGameOver();
   initNewFattiyeh();
+  if (!isWifi()) {
+    if (KRMTabView* tabs = tabView()) tabs->showWinningsTab();
+  }
   playMatchSound(redWon);
 }
 
@@ -164,6 +170,7 @@ void KRMGameEngine::onHandOver(const Fields& /*fields*/) {
   restartGameAvailable_ = restartDealAvailable_ = true;
   const bool redWon = (redBid_ > 0 && lastRowRed_ >= redBid_) || lastRowRed_ > kTricksInHand - blueBid_;
   const std::string title = localizedText(redWon ? TextId::RedWonRound : TextId::BlueWonRound);
+  if (KRMTabView* tabs = tabView()) tabs->showWinningsTabButton(false);
   if (KRMDovrinGameLayer* table = scene()) table->showScoreSheet("", title);
   initNewFattiyeh();
 }
@@ -189,9 +196,34 @@ void KRMGameEngine::onFastPlayQuery(const Fields& /*fields*/) {
   fastCardCount_ = 0;
 }
 
-void KRMGameEngine::onWinnings(const Fields& /*fields*/) {}
+KRMScoreSheet* KRMGameEngine::scoreSheet() const {
+  KRMDovrinGameLayer* table = scene();
+  KRMScoreSheetHolder* holder = table != nullptr ? table->getScoreSheetHolder() : nullptr;
+  return holder != nullptr ? holder->getScoreSheet() : nullptr;
+}
 
-void KRMGameEngine::onWinningsAgain(const Fields& /*fields*/) {}
+KRMTabView* KRMGameEngine::tabView() const {
+  KRMScoreSheet* sheet = scoreSheet();
+  return sheet != nullptr ? sheet->getTabView() : nullptr;
+}
+
+void KRMGameEngine::onWinnings(const Fields& fields) {
+  KRMScoreSheet* sheet = scoreSheet();
+  if (sheet == nullptr) return;
+  if (KRMTabView* tabs = sheet->getTabView()) tabs->showWinningsTabButton(true);
+  if (KRMWinningsTab* tab = sheet->getWinningsTab()) {
+    tab->updateWinningsTab(fields[1], fields[3], fields[2], fields[4], fields[5], fields[6], fields[7]);
+  }
+}
+
+void KRMGameEngine::onWinningsAgain(const Fields& fields) {
+  KRMScoreSheet* sheet = scoreSheet();
+  if (sheet == nullptr) return;
+  if (KRMTabView* tabs = sheet->getTabView()) tabs->showWinningsTabButton(true);
+  if (KRMWinningsTab* tab = sheet->getWinningsTab()) {
+    tab->updateWinningsTab2(fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7]);
+  }
+}
 
 void KRMGameEngine::onFastPlayNotice(const Fields& fields) {
   feeSettled_ = true;

@@ -1,0 +1,175 @@
+// The table client offline: a whole game against the computer players through the client's queue, one
+// message a tick; a restart that leaves nothing of the old game behind; and leaving the table from inside
+// the client's own tick and from a widget's notification, after which every part of the table is gone.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "foundation/navigation/Actions.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/NotificationCenter.h"
+#include "services/roster/KRMUserValueObject.h"
+#include "table/scene/KRMDovrinGameLayer.h"
+#include "tests/table/client/ClientTestSupport.h"
+
+namespace dovrin::test {
+namespace {
+
+using Fields = KRMGameEngine::Fields;
+
+/// The person at seat 0: answers the turns that the client shows, the way the widgets would call it.
+class SeatZeroPlayer {
+ public:
+  explicit SeatZeroPlayer(KRMGameEngine& client) : client_(client) {}
+
+  /// Reads one message that the client has just handled and answers it when it asks seat 0 to move.
+  void handled(const Fields& m) {
+    const int code = std::stoi(m[0]);
+    const bool own = m.size() > 1 && m[1] == "0";
+    if (code == 7 && own) hand_.assign(m.begin() + 2, m.end());
+    if (code == 41 && own) {
+      std::replace(hand_.begin(), hand_.end(), m[2], std::string("00"));
+      ++cardsPlayed_;
+    }
+    if (code == 91) gameOver_ = true;
+    if (code == 92 || code == 94) ++refused_;
+    if (!own) return;
+    if (code == 21) client_.sendBet(std::stoi(m[2]) == 13 || longestCount() >= 5 ? std::stoi(m[2]) : -1);
+    if (code == 23) client_.sendSuitType(longestSuit());
+    if (code == 22) client_.sendPlayedCard(choose(m[2]));
+    if (code == 24) client_.playAll();
+  }
+  bool gameOver() const { return gameOver_; }
+  int cardsPlayed() const { return cardsPlayed_; }
+  /// Moves of the person that the rules engine refused.
+  int refused() const { return refused_; }
+
+ private:
+  std::string choose(const std::string& suit) const {
+    std::string any;
+    for (const std::string& card : hand_) {
+      if (card == "00") continue;
+      if (any.empty()) any = card;
+      if (card.substr(card.size() - 1) == suit) return card;
+    }
+    return any;
+  }
+  int countOf(char suit) const {
+    return int(
+        std::count_if(hand_.begin(), hand_.end(), [suit](const std::string& c) { return c.back() == suit; }));
+  }
+  std::string longestSuit() const {
+    std::string best = "S";
+    for (const char suit : std::string("HDC")) {
+      if (countOf(suit) > countOf(best[0])) best = std::string(1, suit);
+    }
+    return best;
+  }
+  int longestCount() const { return countOf(longestSuit()[0]); }
+
+  KRMGameEngine& client_;
+  std::vector<std::string> hand_;
+  bool gameOver_ = false;
+  int cardsPlayed_ = 0;
+  int refused_ = 0;
+};
+
+class ClientOfflineGameTest : public TickedClientTable {
+ protected:
+  ClientOfflineGameTest() : TickedClientTable({.score = 11}) {}
+};
+
+TEST_F(ClientOfflineGameTest, AGameAgainstTheComputerRunsThroughTheClientToGameOver) {
+  facade().restartOfflineGame();
+  SeatZeroPlayer player(engine());
+  constexpr int kMostTicks = 200000;
+  int ticks = 0;
+  for (; ticks < kMostTicks && !player.gameOver(); ++ticks) {
+    ASSERT_FALSE(engine().getMessageQueue().empty()) << "the game stalled after " << ticks << " ticks";
+    const Fields front = KRMGameEngine::splitFields(engine().getMessageQueue().front());
+    tick();
+    table_.app().step();
+    player.handled(front);
+  }
+  ASSERT_TRUE(player.gameOver()) << "no game over within " << ticks << " ticks";
+  EXPECT_GE(player.cardsPlayed(), 1) << "the person's cards were taken";
+  EXPECT_EQ(player.refused(), 0);
+  EXPECT_TRUE(state().hasAllPlayingUsers());
+  EXPECT_EQ(state().getPlayingUserNameAt(1), "ORVEK-II");
+  EXPECT_EQ(state().getPlayingUserNameAt(0), "Player");
+  EXPECT_TRUE(table_.app().stepUntil(
+      [this] { return table_.app().shows("RED team Won!") || table_.app().shows("BLUE team Won!"); }, 5));
+}
+
+using ClientRestartTest = TickedClientTable;
+
+TEST_F(ClientRestartTest, ARestartEmptiesTheQueueBeforeTheNewGameOpens) {
+  queue({"19,45", "43,1,8"});
+  engine().addSleepFor(30);
+  engine().requestRestartGame();
+  const std::vector<std::string>& queued = engine().getMessageQueue();
+  ASSERT_FALSE(queued.empty());
+  EXPECT_EQ(queued.front(), "1,0");
+  EXPECT_EQ(std::count(queued.begin(), queued.end(), "19,45"), 0);
+  EXPECT_EQ(std::count(queued.begin(), queued.end(), "43,1,8"), 0);
+  EXPECT_EQ(
+      std::count_if(queued.begin(), queued.end(), [](const std::string& m) { return m.starts_with("402"); }),
+      0);
+  EXPECT_TRUE(drain(2000));
+  EXPECT_NE(facade().settings().turnTime, kMarkTurnTime);
+}
+
+/// Plays the root object's part: a request to leave the table ends it at once, as the lobby does.
+struct TableCloser : engine::Object {
+  bool init(KRMLobby* lobby) {
+    lobby_ = lobby;
+    engine::NotificationCenter::getInstance().addObserver(
+        this, std::string(kNavigation), [this](engine::Object* o) {
+          const auto* request = dynamic_cast<engine::Dictionary*>(o);
+          const std::string action = request ? request->getString("action") : "";
+          if (action == action::kQuitGame || action == action::kQuitGameWithMessage) lobby_->quitGame();
+        });
+    return true;
+  }
+  ~TableCloser() override { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+  KRMLobby* lobby_ = nullptr;
+};
+
+TEST(ClientQuitTest, TheTableEndsFromInsideItsOwnTickAndFromAWidgetsNotification) {
+  const struct {
+    const char* name;
+    void (*leave)(KRMGameEngine&);
+  } kCases[] = {
+      {"kicked in a message",
+       [](KRMGameEngine& client) {
+         client.addMessageToQueue("66,0");
+         client.checkMessages();
+       }},
+      {"the leave button",
+       [](KRMGameEngine&) { engine::NotificationCenter::getInstance().post(notification::kLeaveTable); }},
+  };
+  for (const auto& c : kCases) {
+    OfflineTable table;
+    const engine::Ref<TableCloser> closer = engine::create<TableCloser>(&table.lobby());
+    const engine::WeakRef<KRMDovrinFacade> facade(table.facade());
+    const engine::WeakRef<KRMGameEngine> client(table.gameEngine());
+    const engine::WeakRef<KRMDovrinGameLayer> scene(table.scene());
+    const engine::WeakRef<KRMDataLocator> state(table.state());
+    client->clearMessageQueue();
+    c.leave(*client.get());
+    EXPECT_EQ(table.lobby().getFacade(), nullptr) << c.name;
+    EXPECT_EQ(table.viewPort().getChildByTag(KRMDovrinFacade::kSceneTag), nullptr) << c.name;
+    table.app().step(3);
+    EXPECT_FALSE(facade) << c.name;
+    EXPECT_FALSE(client) << c.name;
+    EXPECT_FALSE(scene) << c.name;
+    EXPECT_FALSE(state) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace dovrin::test
