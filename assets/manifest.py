@@ -71,7 +71,7 @@ CAPTION_BUTTONS = [
     ("ReconnectButtonNormal.png", (160, 40), "gold", "RECONNECT", "اتصل من جديد"),
     ("PlayOfflineNormal.png", (160, 40), "teal", "PLAY OFFLINE", "العب بلا إنترنت"),
     ("TapWhenReady.png", (190, 52), "gold", "TAP WHEN READY", "اضغط لما تجهز"),
-    ("pass_button.png", (46, 28), "red", "PASS", "باس"),
+    ("pass_button.png", (30, 26), "red", "PASS", "باس"),
     ("sheeshaSelectionScreen/getButton.png", (100, 34), "gold", "GET IT", "جيبها"),
 ]
 
@@ -234,6 +234,26 @@ PANELS = [
     ("StoreScene/buyButton.png", (110, 40), ui.caption_button("gold")),
 ]
 
+
+def side_bubble(tail):
+    """A seat's bid on the table: a small speech bubble, 30 wide, whose tail points from its lower corner
+    towards the seat's side, left or right; the table writes the bid over its middle."""
+
+    def draw(w, h, words=None, lang="en"):
+        body_w, body_h = 30, h - 7
+        body_x = w - body_w if tail == "left" else 0
+        edge = body_x + 1.5 if tail == "left" else body_w - 1.5
+        tip = 1.5 if tail == "left" else w - 1.5
+        return (
+            f'<path d="M{edge},{body_h - 8}L{tip},{h - 1.5}L{edge},{body_h - 1}Z" fill="#fffaf0" '
+            f'stroke="{ui.GOLD_DARK}" stroke-width="1.2" stroke-linejoin="round"/>'
+            + ui.rounded(body_x + 1.5, 1.5, body_w - 3, body_h, "#fffaf0", stroke=ui.GOLD_DARK, width=1.2,
+                         extra='filter="url(#shadow)"')
+        )
+
+    return draw
+
+
 # Frames, rules, masks and small marks: path, size, template.
 MARKS = [
     ("SettingsPage/scroll_panel_border.png", (210, 40), ui.rim_mask),
@@ -278,12 +298,12 @@ MARKS = [
     ("NormalBet.png", (22, 24), ui.slot("url(#tone-night)")),
     ("RedBet.png", (22, 24), ui.slot("url(#tone-red)")),
     ("BlueBet.png", (22, 24), ui.slot("url(#tone-blue)")),
-    ("BetButton.png", (32, 30), ui.slot("url(#tone-night)")),
-    ("bet_selection.png", (46, 36), ui.marker),
+    ("BetButton.png", (30, 30), ui.slot("url(#tone-night)")),
+    ("bet_selection.png", (40, 36), ui.marker),
     ("RedGlow.png", (26, 320), lambda w, h, *_: ui.rounded(2, 0, w - 4, h, "url(#tone-red)", extra='opacity="0.55"')),
     ("GlowBlue.png", (26, 320), lambda w, h, *_: ui.rounded(2, 0, w - 4, h, "url(#tone-blue)", extra='opacity="0.55"')),
-    ("Bet1.png", (30, 22), ui.bubble("left")),
-    ("Bet2.png", (30, 22), ui.bubble("right")),
+    ("Bet1.png", (40, 22), side_bubble("left")),
+    ("Bet2.png", (40, 22), side_bubble("right")),
     ("BrustCardBack.png", (40, 56), lambda w, h, *_: cards.back(w, h)),
     ("score.png", (124, 30), ui.score_badge),
     ("Lock.png", (30, 36), ui.plain_icon(icons.lock)),
@@ -404,8 +424,8 @@ def table_pictures():
         yield Picture(f"Suit{name}Picker.png", (40, 52), ui.suit_picker(letter), family="Suits")
     for letter, name in LABEL_NAMES.items():
         yield Picture(f"Label{name}.png", (16, 16), ui.suit_picture(letter, ring=True), family="Suits")
-    for seat in range(4):
-        yield Picture(f"CardIndicator{seat}.png", (30, 40), card_mark, family="Table")
+    for seat, size in enumerate(CARD_MARK_SIZES):
+        yield Picture(f"CardIndicator{seat}.png", size, card_mark, family="Table")
     for n in range(5):
         yield Picture(f"card{n}.png", (22, 22), motion.burst_number(n), family="Table")
     for path, size, draw in MARKS:
@@ -423,9 +443,20 @@ def family_of(path):
     return path.split("/")[0] if "/" in path else "Table"
 
 
+# The table draws a played card's rank and suit further right on the right-hand seats' marks (1 and 2), so
+# their pictures are wider, with the card at their right-hand end. The card stops short of the picture's top
+# and bottom, so that a far seat's card does not cover the rank on the near seat's card below it.
+CARD_MARK_WIDTH = 30
+CARD_MARK_MARGIN = 3
+CARD_MARK_SIZES = ((30, 40), (56, 40), (51, 40), (30, 40))
+
+
 def card_mark(w, h, words=None, lang="en"):
-    """The card a seat put on the table, shown small: a cream card for the rank and suit drawn on it."""
-    return ui.rounded(1, 1, w - 2, h - 2, "#fffaf0", stroke="#6d5a3c", width=1, extra='filter="url(#shadow)"')
+    """The card a seat put on the table, shown small: a cream card at the picture's right-hand end, for the
+    rank and suit drawn on it."""
+    x, y = w - CARD_MARK_WIDTH, CARD_MARK_MARGIN
+    return ui.rounded(x + 1, y + 1, CARD_MARK_WIDTH - 2, h - 2 * y - 2, "#fffaf0", stroke="#6d5a3c", width=1,
+                      extra='filter="url(#shadow)"')
 
 
 def confirm(tone):

@@ -17,11 +17,19 @@ constexpr int kSecondsPerMinute = 60;
 /// centred on the view's place.
 constexpr engine::Vec2 kIconAt{-16, 0};
 constexpr engine::Vec2 kTimeAt{0, 0};
+/// A dark pane behind the pair keeps the time readable over the bright lamps of the backgrounds.
+const engine::Color4B kPaneColor{20, 16, 28, 150};
+constexpr engine::Size kPaneSize{64, 24};
+constexpr float kPaneLeftOfMiddle = 34;
 
 }  // namespace
 
 bool KRMSuddenDeathView::init() {
   if (!KRMAbstractView::init(engine::Color4B{0, 0, 0, 0}, 0, 0)) return false;
+  engine::Ref<engine::LayerColor> pane =
+      engine::LayerColor::create(kPaneColor, kPaneSize.width, kPaneSize.height);
+  pane->setPosition({-kPaneLeftOfMiddle, -kPaneSize.height / 2});
+  addChild(pane);
   icon_ = createImageView(kIcon);
   if (!icon_) return false;
   icon_->setPosition(kIconAt);
