@@ -59,10 +59,10 @@ void GestureStage::forget() {
   for (auto& [name, list] : recorder_->posts) list.clear();
 }
 
-void GestureStage::screenshot(const std::string& name) {
+void GestureStage::saveScreenshot(App& app, const std::string& name) {
   const std::filesystem::path folder = screenshotFolder();
   std::filesystem::create_directories(folder);
-  EXPECT_TRUE(app_.savePng((folder / (name + ".png")).string())) << name;
+  EXPECT_TRUE(app.savePng((folder / (name + ".png")).string())) << name;
 }
 
 }  // namespace dovrin::test

@@ -27,7 +27,9 @@ class GestureStage {
   std::vector<std::string> actions() const;
   void forget();
   /// Saves what is drawn under the test output folder; fails the test when it cannot.
-  void screenshot(const std::string& name);
+  void screenshot(const std::string& name) { saveScreenshot(app_, name); }
+  /// The same for any app: $DOVRIN_SCREENSHOTS, else a folder in the working directory.
+  static void saveScreenshot(App& app, const std::string& name);
 
  private:
   struct Recorder : engine::Object {
