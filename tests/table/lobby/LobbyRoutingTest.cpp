@@ -154,5 +154,28 @@ TEST(LobbyRouting, TheWifiHostsRoomServerGrantsItsTableAndHearsItsPeers) {
   EXPECT_EQ(lobby->toRoom, (Texts{"62,5001,2*", "/local#1,71,12345,5001*"}));
 }
 
+TEST(LobbyRouting, AJoiningDeviceIsPutToTheHostAndOfferedASeat) {
+  WifiHostTable table;
+  ASSERT_NE(table.grant(), nullptr);
+  LoopbackGameService peer(LoopbackGameService::Peer{table.port()});
+  ASSERT_TRUE(peer.connected());
+  NotificationLog navigation;
+  peer.send("200,Bob,1");
+  ASSERT_TRUE(table.waitFor([&] { return navigation.last(action::kShowWifiJoinRequestPopup) != nullptr; }));
+  const std::string join = navigation.last(action::kShowWifiJoinRequestPopup)->getString("joinMessage");
+  EXPECT_TRUE(join.starts_with("/") && join.ends_with(",200,Bob,1")) << join;
+
+  table.lobby().sendLocalMessage(join);  // the host's player lets the device in
+  // The room server unicasts the offer, the device's id and the players' records, a text each.
+  std::string heard;
+  const auto hears = [&](const std::string& text) { return heard.find(text) != std::string::npos; };
+  EXPECT_TRUE(table.waitFor([&] {
+    peer.poll();
+    for (auto text = peer.take(); text; text = peer.take()) heard += *text;
+    return hears("201,5001,Bob,1;") && hears("-10,553,12345,Seat1;") && hears("200,5001,12345;");
+  })) << heard;
+  EXPECT_LT(heard.find("-10,553,12345,Seat1;"), heard.find("200,5001,12345;")) << heard;
+}
+
 }  // namespace
 }  // namespace dovrin::test

@@ -19,6 +19,14 @@ bool readable(int descriptor, int milliseconds = 0) {
   return ::poll(&watch, 1, milliseconds) == 1;
 }
 
+sockaddr_in loopback(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
+}
+
 std::string frame(const std::string& payload) {
   std::string bytes(kHeaderBytes, '\0');
   const auto length = static_cast<std::uint32_t>(payload.size());
@@ -39,9 +47,7 @@ std::uint32_t frameLength(const std::string& bytes) {
 
 LoopbackGameService::LoopbackGameService(bool leadByte) : leadByte_(leadByte) {
   listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  sockaddr_in address = loopback(0);
   socklen_t size = sizeof address;
   if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), size) != 0 ||
       ::listen(listener_, 1) != 0 ||
@@ -51,6 +57,17 @@ LoopbackGameService::LoopbackGameService(bool leadByte) : leadByte_(leadByte) {
     return;
   }
   port_ = ntohs(address.sin_port);
+}
+
+LoopbackGameService::LoopbackGameService(Peer peer) : leadByte_(false) {
+  client_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in address = loopback(peer.hostPort);
+  if (::connect(client_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) dropClient();
+}
+
+int LoopbackGameService::freePort() {
+  const LoopbackGameService probe;
+  return probe.port();
 }
 
 LoopbackGameService::~LoopbackGameService() {

@@ -1,7 +1,8 @@
 // The game service as a test plays it: a TCP server on the loopback interface that takes the one
 // connection of the lobby's socket and speaks the Java side's framing (a 4-byte big-endian length before
-// each text). It never blocks: the fixture polls it between frames of the app, so waiting is stepping the
-// frame clock until a condition holds.
+// each text). It can also play a device joining a WiFi host: connected to the host's port. It never
+// blocks: the fixture polls it between frames of the app, so waiting is stepping the frame clock until a
+// condition holds.
 #pragma once
 
 #include <deque>
@@ -18,6 +19,13 @@ class LoopbackGameService {
   /// Listens on 127.0.0.1 on a free port. Without the lead byte it plays a WiFi host, whose texts reach
   /// the client whole.
   explicit LoopbackGameService(bool leadByte = true);
+  /// A joining device, connected to the WiFi host listening on the loopback port; check `connected`.
+  struct Peer {
+    int hostPort;
+  };
+  explicit LoopbackGameService(Peer peer);
+  /// A loopback port on which nothing listens (it was free a moment ago).
+  static int freePort();
   ~LoopbackGameService();
   LoopbackGameService(const LoopbackGameService&) = delete;
   LoopbackGameService& operator=(const LoopbackGameService&) = delete;

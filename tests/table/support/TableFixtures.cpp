@@ -16,8 +16,6 @@ namespace {
 constexpr int kOnTop = 1000;
 constexpr float kTableWidth = 480, kTableHeight = 320;
 constexpr const char* kLoopbackHost = "127.0.0.1";
-/// The Java side picks a free port for a server asked for port 0.
-constexpr int kAnyPort = 0;
 /// How long one wait between two frames may block.
 constexpr int kWaitSliceMs = 5;
 constexpr int kScore = 31, kTurnTime = 20, kGameType = 1;
@@ -129,9 +127,10 @@ KRMDovrinFacade* OnlineTable::grant(int gameId) {
   return facade();
 }
 
-WifiHostTable::WifiHostTable(const Options& options) : TableBase(options.language, options.lobby) {
+WifiHostTable::WifiHostTable(const Options& options)
+    : TableBase(options.language, options.lobby), port_(LoopbackGameService::freePort()) {
   lobby_->setupLocalMode();
-  lobby_->initWithHost(kLoopbackHost, kAnyPort, ELocalRouter::kHostId, options.memberName, viewPort_.get(),
+  lobby_->initWithHost(kLoopbackHost, port_, ELocalRouter::kHostId, options.memberName, viewPort_.get(),
                        false, 1, 0);
   NotificationLog navigation;
   lobby_->connect();

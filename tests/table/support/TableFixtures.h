@@ -10,7 +10,8 @@
 //   a message and returns it (one at a time, without its "*"); `grant` creates a table and grants it, so
 //   that the facade exists. With `wifiClient` the lobby is a WiFi client and the service plays its host.
 // - `WifiHostTable`: a `KRMLobby` hosting a WiFi room: its room server, and the Java side's TCP server
-//   listening on a free port; `grant` creates the game, which the room server grants.
+//   listening on a free port, which a `LoopbackGameService::Peer` can join; `grant` creates the game,
+//   which the room server grants.
 // - `NotificationLog`: the notifications of one name ("navigation" unless told) posted while it lives.
 //
 //   OnlineTable table;
@@ -153,9 +154,14 @@ class WifiHostTable : public TableBase {
   /// Opens the room and waits until its server listens.
   explicit WifiHostTable(const Options& options);
 
+  /// Where the room's server listens.
+  int port() const { return port_; }
   /// Creates the game (target 31, background 2) and waits for the room server's grant; the facade, or
   /// null when it did not come.
   KRMDovrinFacade* grant();
+
+ private:
+  int port_;
 };
 
 class NotificationLog {
