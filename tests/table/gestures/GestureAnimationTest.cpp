@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 
+#include "foundation/settings/SettingKeys.h"
+#include "platform/engine/backend/sound/SoundEngine.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "table/gestures/KRMClapAnimation.h"
 #include "table/gestures/KRMFlirtAnimation.h"
@@ -173,6 +175,30 @@ TEST_F(GestureAnimationTest, HeartsHandsAndThumbGoWhereTheGestureIsAimed) {
   expectAt(*highFive->getRightHand(), kTo + engine::Vec2{0, 25}, "the hands meet");
   expectAt(*goodPlay->getMainImage(), kTo, "the thumb is back after an even number of shakes");
   EXPECT_FALSE(highFive->getBamImage()->isVisible());
+}
+
+/// How many effects the sound engine started while `action` ran: each play takes the next id.
+int effectsStartedBy(const std::function<void()>& action, const std::string& probe) {
+  engine::SoundEngine& sound = engine::SoundEngine::getInstance();
+  sound.stopAllEffects();  // the mixer has few channels
+  const engine::SoundEngine::EffectId before = sound.playEffect(probe);
+  action();
+  const engine::SoundEngine::EffectId after = sound.playEffect(probe);
+  EXPECT_NE(before, engine::SoundEngine::kNoEffect);
+  return static_cast<int>(after - before) - 1;
+}
+
+TEST_F(GestureAnimationTest, MutedEffectsLeaveTheGestureSilent) {
+  for (const bool muted : {false, true}) {
+    App::storedSettings().setBoolForKey(setting::kEffectsMuted, muted);
+    for (const AnimationCase& each : kAnimations) {
+      const engine::Ref<KRMGestureAnimation> animation = add(each);
+      EXPECT_EQ(effectsStartedBy([&] { animation->play(kFrom, kTo); }, animation->getSoundPath()),
+                muted ? 0 : 1)
+          << each.name << (muted ? " muted" : "");
+    }
+  }
+  App::storedSettings().removeKey(setting::kEffectsMuted);
 }
 
 }  // namespace
