@@ -24,6 +24,7 @@ constexpr int kClaimSleep = 20;
 constexpr int kFastBidSleep = 5;
 constexpr int kSlowCardSleep = 15;
 constexpr int kDealCount = 30;
+constexpr std::ptrdiff_t kHandSlots = 13;
 constexpr int kPass = -1;
 constexpr int kFullBid = 13;
 constexpr int kOrvekGender = 2;
@@ -138,8 +139,10 @@ void KRMGameEngine::onDealRequest(const Fields& fields) {
 
 void KRMGameEngine::onClaimed(const Fields& fields) {
   addSleepFor(kClaimSleep);
+  // A hand has thirteen slots: whatever a message carries past them is no card of it.
+  const auto end = fields.begin() + std::min<std::ptrdiff_t>(fields.size(), kHandSlots + 2);
   std::vector<std::string> cards;
-  std::copy_if(fields.begin() + 2, fields.end(), std::back_inserter(cards),
+  std::copy_if(fields.begin() + 2, end, std::back_inserter(cards),
                [](const std::string& code) { return code != "0" && code != "00"; });
   if (KRMDovrinGameLayer* table = scene()) table->displayBurstRoutine(cards);
 }

@@ -141,9 +141,9 @@ TEST_F(ClientPumpTest, NoMessageBreaksTheTable) {
                         91,  92,  93,  94,  95,  96,  97,  98,  99,    103,   105,   107, 110, 117,
                         200, 201, 202, 402, 407, 408, 409, 410, 10001, 10002, 10003, -1,  0,   65536};
   const char* kFillers[] = {"", "-1", "0", "3", "13", "4", "x", "99999999999", "AS", "%7B", "|"};
-  const int kMostFields = 16;
+  const int kFieldCounts[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 40};
   for (const int code : kCodes) {
-    for (int count = 0; count <= kMostFields; ++count) {
+    for (const int count : kFieldCounts) {
       for (const char* filler : kFillers) {
         Fields fields{std::to_string(code)};
         fields.resize(count + 1, filler);
