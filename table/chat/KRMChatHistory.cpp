@@ -18,11 +18,11 @@ constexpr engine::Size kWindow{480, 320};
 constexpr engine::Size kFieldSize{387, 40};
 constexpr engine::Vec2 kFieldPosition{240, 70};
 constexpr engine::Size kHistorySize{355, 90};
-constexpr engine::Vec2 kHistoryPosition{30, 58};
-constexpr engine::Vec2 kLabelPosition{10, 10};
+/// The history stands centred between the two rules, clear of the field below.
+constexpr engine::Vec2 kHistoryPosition{62.5f, 120};
+/// The text keeps this far from the container's bottom and from its reading edge.
+constexpr float kLabelInset = 10;
 constexpr float kLabelWidth = 300;
-/// Room the container keeps below the history text.
-constexpr float kContainerMargin = 10;
 constexpr engine::Vec2 kTitlePosition{240, 260};
 constexpr float kIconOffset = 50;
 constexpr engine::Vec2 kUpperRule{240, 230};
@@ -33,6 +33,10 @@ constexpr float kKeyboardPanelHeight = 120;
 constexpr float kCloseResting = 0.5f;
 constexpr float kCloseOverKeyboard = 5.5f;
 constexpr engine::Vec2 kNoTouch{-1, -1};
+/// Every line starts with the mark of the app's reading direction, so that lines in either script read
+/// in one direction and line up at one edge.
+constexpr std::string_view kLeftToRightMark = "\u200e";
+constexpr std::string_view kRightToLeftMark = "\u200f";
 
 struct Rise {
   float fromHeight;
@@ -86,11 +90,13 @@ void KRMChatHistory::buildHistory() {
   scrollView_->setPosition(kHistoryPosition);
   scrollView_->setTouchPriority(kInnerPriority);
   scrollView_->setContentSize(kHistorySize);
-  historyLabel_ = engine::Label::create(localizedText(TextId::ChatText), kAppFont, byLanguage(24.0f, 12.0f),
-                                        {kLabelWidth, 0}, engine::TextHAlignment::Left);
+  historyLabel_ = engine::Label::create(
+      localizedText(TextId::ChatText), kAppFont, byLanguage(24.0f, 12.0f), {kLabelWidth, 0},
+      byLanguage(engine::TextHAlignment::Left, engine::TextHAlignment::Right));
   historyLabel_->setColor(kLabelColor);
   historyLabel_->setAnchorPoint({0, 0});
-  historyLabel_->setPosition(kLabelPosition);
+  historyLabel_->setPosition(
+      {byLanguage(kLabelInset, kHistorySize.width - kLabelInset - kLabelWidth), kLabelInset});
   scrollView_->getContainer()->addChild(historyLabel_);
   getDimLayer()->addChild(scrollView_);
 }
@@ -119,12 +125,15 @@ void KRMChatHistory::addSystemMessage(const std::string& line) {
   lastLine_ = line;
   if (lines_.size() >= kMaxLines) lines_.erase(lines_.begin());
   lines_.push_back(line);
+  const std::string_view mark = byLanguage(kLeftToRightMark, kRightToLeftMark);
+  // Lines are separated, not ended, by breaks: a break after the newest would leave an empty line under it.
   std::string shown;
-  for (const std::string& each : lines_) shown += each + "\n";
+  for (const std::string& each : lines_) shown.append(shown.empty() ? "" : "\n").append(mark).append(each);
   historyLabel_->setString(shown);
-  const float labelHeight = historyLabel_->getContentSize().height;
-  if (labelHeight > scrollView_->getContainer()->getContentSize().height)
-    scrollView_->setContentSize({kHistorySize.width, labelHeight + kContainerMargin});
+  // The container grows once the text and its inset no longer fit, so that no line is clipped at the top.
+  const float needed = historyLabel_->getContentSize().height + kLabelInset;
+  if (needed > scrollView_->getContainer()->getContentSize().height)
+    scrollView_->setContentSize({kHistorySize.width, needed});
 }
 
 void KRMChatHistory::dismissChatHistory() {

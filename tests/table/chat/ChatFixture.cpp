@@ -1,0 +1,49 @@
+#include "tests/table/chat/ChatFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "foundation/navigation/Actions.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/NotificationCenter.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
+
+namespace dovrin::test {
+namespace {
+
+constexpr int kOnTop = 1000;
+
+/// $DOVRIN_SCREENSHOTS, else a folder in the working directory.
+std::filesystem::path screenshotFolder() {
+  const char* chosen = std::getenv("DOVRIN_SCREENSHOTS");
+  return chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::path("table_screenshots");
+}
+
+}  // namespace
+
+ChatWidgetTest::ChatWidgetTest(std::string language)
+    : app_(App::Options{.language = std::move(language)}),
+      stage_(engine::Layer::create()),
+      recorder_(engine::create<Recorder>()) {
+  engine::Director::getInstance().getRunningScene()->addChild(stage_, kOnTop);
+  Recorder* recorder = recorder_.get();
+  engine::NotificationCenter::getInstance().addObserver(
+      recorder, std::string(kNavigation), [recorder](engine::Object* payload) {
+        if (const auto* request = dynamic_cast<engine::Dictionary*>(payload))
+          recorder->actions.push_back(request->getString("action"));
+      });
+}
+
+ChatWidgetTest::~ChatWidgetTest() {
+  engine::NotificationCenter::getInstance().removeObserver(recorder_.get(), kNavigation);
+  stage_->removeFromParent();
+}
+
+void ChatWidgetTest::screenshot(const std::string& name) {
+  const std::filesystem::path folder = screenshotFolder();
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(app_.savePng((folder / (name + ".png")).string())) << name;
+}
+
+}  // namespace dovrin::test
