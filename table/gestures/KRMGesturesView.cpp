@@ -153,43 +153,46 @@ void KRMGesturesView::buildTiles() {
 }
 
 engine::Ref<engine::MenuItemSprite> KRMGesturesView::makeTile(int tag) {
-  const Gesture& gesture = kGestures[tag];
   engine::Ref<engine::Sprite> back;
   engine::Ref<engine::LayerColor> face = framed(kTileBack, back);
-  const engine::Size size = face->getContentSize();
-  if (back) {
-    back->setTag(kTileBackTag);
-    const engine::Vec2 middle{size.width / 2, size.height / 2};
-    engine::Ref<engine::Sprite> dim = engine::Sprite::create(itemPicture(gesture.id));
-    engine::Ref<engine::Sprite> bright = engine::Sprite::create(itemPicture(gesture.id));
-    if (dim && bright) {
-      dim->setColor(kDim);
-      dim->setScale(kDimScale);
-      dim->setPosition(middle);
-      bright->setPosition(middle);
-      bright->setVisible(false);
-      back->addChild(dim, 0, kDimPictureTag);
-      back->addChild(bright, 0, kBrightPictureTag);
-    }
-    addLabel(*back, gesture.name, {size.width / 2, size.height * kNameRise}, kNameSize)->setTag(kNameTag);
-    const engine::Vec2 corner{size.width * kCountPlace, size.height * kCountPlace};
-    if (engine::Ref<engine::Sprite> badge = engine::Sprite::create(kCountBack)) {
-      badge->setPosition(corner);
-      back->addChild(badge, 0, kCountBackTag);
-    }
-    engine::Label* count = addLabel(*back, ownedCount(gesture.id), corner, kCountSize);
-    count->setColor(kBlack);
-    count->setTag(kCountTag);
-    engine::Label* id = addLabel(*back, std::to_string(gesture.id), middle, kCountSize);
-    id->setVisible(false);
-    id->setTag(kIdTag);
-  }
+  if (back) dressTile(*back, kGestures[tag].id, kGestures[tag].name);
   engine::Ref<engine::MenuItemSprite> tile = engine::MenuItemSprite::create(
       face, nullptr, nullptr, [this](engine::MenuItem* sender) { gestureHandler(sender); });
   tile->setTag(tag);
   tile->setAnchorPoint({0, 0});
   tile->setPressEnlargement(kPressedScale);
   return tile;
+}
+
+/// The tile's background picture gets the gesture's picture twice (dimmed, and bright for the chosen
+/// tile), its name, the count badge and the hidden id.
+void KRMGesturesView::dressTile(engine::Sprite& back, int id, const char* name) {
+  back.setTag(kTileBackTag);
+  const engine::Size size = back.getContentSize();
+  const engine::Vec2 middle{size.width / 2, size.height / 2};
+  engine::Ref<engine::Sprite> dim = engine::Sprite::create(itemPicture(id));
+  engine::Ref<engine::Sprite> bright = engine::Sprite::create(itemPicture(id));
+  if (dim && bright) {
+    dim->setColor(kDim);
+    dim->setScale(kDimScale);
+    dim->setPosition(middle);
+    bright->setPosition(middle);
+    bright->setVisible(false);
+    back.addChild(dim, 0, kDimPictureTag);
+    back.addChild(bright, 0, kBrightPictureTag);
+  }
+  addLabel(back, name, {size.width / 2, size.height * kNameRise}, kNameSize)->setTag(kNameTag);
+  const engine::Vec2 corner{size.width * kCountPlace, size.height * kCountPlace};
+  if (engine::Ref<engine::Sprite> badge = engine::Sprite::create(kCountBack)) {
+    badge->setPosition(corner);
+    back.addChild(badge, 0, kCountBackTag);
+  }
+  engine::Label* count = addLabel(back, ownedCount(id), corner, kCountSize);
+  count->setColor(kBlack);
+  count->setTag(kCountTag);
+  engine::Label* hiddenId = addLabel(back, std::to_string(id), middle, kCountSize);
+  hiddenId->setVisible(false);
+  hiddenId->setTag(kIdTag);
 }
 
 void KRMGesturesView::buildBuyButton() {

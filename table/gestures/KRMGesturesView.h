@@ -78,6 +78,7 @@ class KRMGesturesView : public KRMBaseView, public engine::ScrollViewDelegate {
   void buildTiles();
   void buildBuyButton();
   engine::Ref<engine::MenuItemSprite> makeTile(int tag);
+  static void dressTile(engine::Sprite& back, int id, const char* name);
   void hideBuyButton();
   /// Moves the side bar and the tile column to `x` in 0.25 s.
   void slideTo(float x);
