@@ -34,6 +34,8 @@ constexpr float kConfirmImageScale = 0.45f;
 constexpr uint8_t kConfirmImageOpacity = 204;
 constexpr float kConfirmImageHeight = 0.63f;
 constexpr float kConfirmTextSize = 20;
+/// The Arabic words are wider: this size keeps them inside the button.
+constexpr float kConfirmTextSizeArabic = 11;
 constexpr uint8_t kConfirmTextOpacity = 191;
 constexpr float kConfirmTextY = 15;
 
@@ -71,8 +73,8 @@ void KRMCardHolder::buildConfirmButton() {
   confirmImage_->setScale(kConfirmImageScale);
   confirmImage_->setPosition({size.width * 0.5f, size.height * kConfirmImageHeight});
   content->addChild(confirmImage_);
-  engine::Ref<engine::Label> text =
-      appLabel(byLanguage<std::string>(kConfirmText, kConfirmTextArabic), kConfirmTextSize);
+  engine::Ref<engine::Label> text = appLabel(byLanguage<std::string>(kConfirmText, kConfirmTextArabic),
+                                             byLanguage(kConfirmTextSize, kConfirmTextSizeArabic));
   text->setOpacity(kConfirmTextOpacity);
   text->setPosition({size.width * 0.5f, kConfirmTextY});
   content->addChild(text);

@@ -47,6 +47,9 @@ constexpr float kBidLabelSize = 42;
 constexpr uint8_t kBidLabelOpacity = 178;
 constexpr float kBidLabelY = 45;
 constexpr float kConfirmTextY = 20;
+constexpr float kConfirmTextSize = 20;
+/// The Arabic words are wider: this size keeps them inside the button.
+constexpr float kConfirmTextSizeArabic = 9;
 constexpr uint8_t kConfirmTextOpacity = 191;
 constexpr float kHiddenScale = 0.0001f;
 
@@ -66,7 +69,8 @@ engine::Ref<KRMScoreBar> KRMScoreBar::newInstance() {
 void KRMScoreBar::build() {
   setContentSize(kSize);
   if (engine::Ref<engine::Sprite> background = createImageView(kBackground)) {
-    background->setPosition({kSize.width - 5, kSize.height * 0.5f});
+    const engine::Size size = background->getContentSize();
+    background->setPosition({size.width - 5, size.height * 0.5f});
     addChild(background);
   }
   buildGlows();
@@ -151,8 +155,8 @@ void KRMScoreBar::buildConfirmButton() {
   bidLabel_->setOpacity(kBidLabelOpacity);
   bidLabel_->setPosition({middle, kBidLabelY});
   content->addChild(bidLabel_);
-  engine::Ref<engine::Label> text =
-      appLabel(byLanguage<std::string>(kConfirmText, kConfirmTextArabic), byLanguage(20.0f, 12.0f));
+  engine::Ref<engine::Label> text = appLabel(byLanguage<std::string>(kConfirmText, kConfirmTextArabic),
+                                             byLanguage(kConfirmTextSize, kConfirmTextSizeArabic));
   text->setOpacity(kConfirmTextOpacity);
   text->setPosition({middle, kConfirmTextY});
   content->addChild(text);

@@ -19,6 +19,7 @@ bool KRMScoreBarItem::init() {
   if (!slot_) return false;
   const engine::Size picture = slot_->getContentSize();
   setContentSize({picture.width + kExtraWidth, picture.height});
+  slot_->setPosition({picture.width / 2, picture.height / 2});
   addChild(slot_);
   setScore(engine::Label::create("", kAppFont, kScoreSize, picture, engine::TextHAlignment::Center,
                                  engine::TextVAlignment::Center));

@@ -1,0 +1,199 @@
+// The hand, the bidding bar and the trump selector at a whole table, played by real touches the way a
+// player does: drag the bid marker and confirm, pass, name the trump, lift and confirm a card. Offline
+// against the computer players, saving what the table looks like in English and Arabic; online against a
+// loopback game service, reading exactly what the client sends for each touch.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "table/client/KRMDovrinFacade.h"
+#include "table/hand/KRMCardHolder.h"
+#include "table/hand/KRMScoreBar.h"
+#include "table/hand/KRMSuitSelector.h"
+#include "table/indicators/KRMTableIndicators.h"
+#include "table/scene/KRMDovrinGameLayer.h"
+#include "tests/table/support/TableFixtures.h"
+
+namespace dovrin::test {
+namespace {
+
+/// Computer players think for up to 34 ticks of 0.02 s a move; any turn comes well within this.
+constexpr float kPatience = 60;
+/// Long enough for a lifted card, a settling marker or a growing confirm button.
+constexpr float kSettle = 0.3f;
+
+/// Where the pictures go: $DOVRIN_SCREENSHOTS, else a folder in the working directory.
+std::filesystem::path pictureFolder() {
+  const char* chosen = std::getenv("DOVRIN_SCREENSHOTS");
+  return chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::path("hand_screenshots");
+}
+
+/// The scene's widgets that a player touches.
+struct Widgets {
+  explicit Widgets(KRMDovrinGameLayer& scene) : scene(scene) {}
+  KRMCardHolder& hand() const { return *scene.getCardsHolder(); }
+  KRMScoreBar& bar() const { return *scene.getScoreBar(); }
+  KRMSuitSelector& selector() const { return *scene.getSuitSelector(); }
+  KRMDovrinGameLayer& scene;
+};
+
+/// Drags the marker up by whole bids from where it rests and lets it settle.
+void dragMarker(App& app, int bids) {
+  const engine::Node* marker = app.findPicture(KRMScoreBar::kMarkerPicture);
+  ASSERT_NE(marker, nullptr);
+  const engine::Size size = marker->getContentSize();
+  const engine::Vec2 from = marker->convertToWorldSpace({size.width / 2, size.height / 2});
+  app.drag(from, {from.x, from.y + static_cast<float>(bids) * KRMScoreBar::kStep}, 12);
+  app.advance(kSettle);
+}
+
+/// Lifts the card with a touch where the fan leaves it uncovered, then taps "Play card!".
+void playCard(App& app, KRMCardHolder& hand, const KRMCard& card, bool arabic) {
+  app.tapAt(hand.touchPointOf(card));
+  app.advance(kSettle);
+  app.tap(arabic ? KRMCardHolder::kConfirmTextArabic : KRMCardHolder::kConfirmText);
+}
+
+class OfflineTurnsTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  bool arabic() const { return GetParam() == "ar"; }
+  void picture(const std::string& name) {
+    const std::filesystem::path folder = pictureFolder();
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(table_.app().savePng((folder / ("table_" + name + "_" + GetParam() + ".png")).string()));
+  }
+  int cardsOnTheTable() const {
+    int cards = 0;
+    for (int seat = 0; seat < KRMTableIndicators::kSeats; ++seat)
+      cards += table_.scene()->getTableIndicators()->getIndicator(seat)->getPlayedCard().empty() ? 0 : 1;
+    return cards;
+  }
+
+  OfflineTable table_{OfflineTable::Options{.language = GetParam()}};
+};
+
+TEST_P(OfflineTurnsTest, ABidATrumpAndACardByTouch) {
+  App& app = table_.app();
+  ASSERT_NE(table_.scene(), nullptr);
+  const Widgets at(*table_.scene());
+  ASSERT_TRUE(app.stepUntil([&] { return at.bar().isBettingActive(); }, kPatience)) << "no turn to bid";
+  picture("bidding");
+
+  // All the way up to 13, so that the trump is ours to name.
+  dragMarker(app, KRMScoreBar::kBidCount);
+  EXPECT_EQ(at.bar().getBidLabel()->getString(), "13");
+  picture("bid_chosen");
+  app.tap(arabic() ? KRMScoreBar::kConfirmTextArabic : KRMScoreBar::kConfirmText);
+  EXPECT_FALSE(at.bar().isBettingActive());
+
+  ASSERT_TRUE(app.stepUntil([&] { return at.selector().isSettled(); }, kPatience)) << "no turn to name trump";
+  picture("picking_trump");
+  app.tap("SuitHeartPicker.png");
+
+  ASSERT_TRUE(app.stepUntil([&] { return at.hand().isPlaying(); }, kPatience)) << "no turn to play";
+  const KRMCard* card = nullptr;
+  for (const auto& each : at.hand().getCards()) {
+    if (each->isVisible() && each->getEnabled()) card = each.get();
+  }
+  ASSERT_NE(card, nullptr) << "the lead may play any card";
+  const std::string code = card->getCardType();
+  app.tapAt(at.hand().touchPointOf(*card));
+  app.advance(kSettle);
+  picture("card_lifted");
+  app.tap(arabic() ? KRMCardHolder::kConfirmTextArabic : KRMCardHolder::kConfirmText);
+  EXPECT_EQ(at.hand().getCard(code), nullptr) << "the card has left the hand";
+
+  ASSERT_TRUE(app.stepUntil([&] { return cardsOnTheTable() >= 3; }, kPatience))
+      << "the others did not follow";
+  app.advance(0.5f);
+  picture("mid_trick");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OfflineTurnsTest, ::testing::Values("en", "ar"));
+
+class OnlineTurnsTest : public ::testing::Test {
+ protected:
+  OnlineTurnsTest() {
+    EXPECT_NE(table_.grant(), nullptr);
+    EXPECT_TRUE(table_.nextStartingWith("9001,")) << "the join";
+    // The player sits in seat 0 among computer players and is dealt a hand.
+    table_.send("9001,6,77,404,404,404;9001,7,0,2H,7H,QH,3D,9D,AS,10S,4C,6C,8C,JC,KC,AC;");
+    EXPECT_TRUE(table_.waitFor([&] { return at().hand().getCard("AC") != nullptr; }));
+  }
+
+  Widgets at() const { return Widgets(*table_.scene()); }
+  /// The next bid, trump or card that the client sends, without the game id and the fast-play flag.
+  std::string nextMove() {
+    for (std::optional<std::string> message = table_.next(); message; message = table_.next()) {
+      for (const char* code : {"9001,41,", "9001,42,", "9001,43,"}) {
+        if (message->starts_with(code)) return message->substr(5, message->rfind(',') - 5);
+      }
+    }
+    return "nothing";
+  }
+
+  OnlineTable table_;
+};
+
+TEST_F(OnlineTurnsTest, EachTouchSendsOneMove) {
+  App& app = table_.app();
+  ASSERT_TRUE(app.shows("pass_button.png"));
+  app.tap("pass_button.png");  // not the player's turn: no pass goes out
+
+  table_.send("9001,21,0,8;");
+  ASSERT_TRUE(table_.waitFor([&] { return at().bar().isBettingActive(); }));
+  dragMarker(app, 2);
+  app.tap(KRMScoreBar::kConfirmText);
+  EXPECT_EQ(nextMove(), "43,0,10");
+
+  table_.send("9001,21,0,11;");
+  ASSERT_TRUE(table_.waitFor([&] { return at().bar().isBettingActive(); }));
+  app.tap("pass_button.png");
+  EXPECT_EQ(nextMove(), "43,0,-1");
+
+  table_.send("9001,23,0;");
+  ASSERT_TRUE(table_.waitFor([&] { return at().selector().isSettled(); }));
+  app.tap("SuitSpadePicker.png");
+  app.tap("SuitHeartPicker.png");  // the panel is on its way out: one trump only
+  EXPECT_EQ(nextMove(), "42,0,S");
+
+  table_.send("9001,22,0,H;");
+  ASSERT_TRUE(table_.waitFor([&] { return at().hand().isPlaying(); }));
+  app.tapAt(at().hand().touchPointOf(*at().hand().getCard("AS")));
+  EXPECT_EQ(at().hand().getSelectedCard(), nullptr) << "spades may not be played on hearts";
+  playCard(app, at().hand(), *at().hand().getCard("7H"), false);
+  EXPECT_EQ(nextMove(), "41,0,7H");
+}
+
+TEST_F(OnlineTurnsTest, AMoveMadeForTheSeatLeavesNothingToConfirm) {
+  App& app = table_.app();
+  table_.send("9001,21,0,7;");
+  ASSERT_TRUE(table_.waitFor([&] { return at().bar().isBettingActive(); }));
+  dragMarker(app, 2);
+  ASSERT_EQ(at().bar().getBidLabel()->getString(), "9");
+  // The turn ran out: the service bids for the seat, and the chosen bid must not follow it.
+  table_.send("9001,47,0,2,7;");
+  EXPECT_EQ(nextMove(), "43,0,7");
+  EXPECT_FALSE(app.shows(KRMScoreBar::kConfirmText));
+  at().bar().confirmBetHandler();
+
+  table_.send("9001,22,0,A;");
+  ASSERT_TRUE(table_.waitFor([&] { return at().hand().isPlaying(); }));
+  app.tapAt(at().hand().touchPointOf(*at().hand().getCard("AS")));
+  ASSERT_EQ(at().hand().getSelectedCard(), at().hand().getCard("AS"));
+  table_.send("9001,47,0,4,2H;");
+  EXPECT_EQ(nextMove(), "41,0,2H");
+  at().hand().confirmCardHandler();
+
+  // The next move is the next turn's, not a late one of the last.
+  table_.send("9001,22,0,A;");
+  ASSERT_TRUE(table_.waitFor([&] { return at().hand().isPlaying(); }));
+  playCard(app, at().hand(), *at().hand().getCard("KC"), false);
+  EXPECT_EQ(nextMove(), "41,0,KC");
+}
+
+}  // namespace
+}  // namespace dovrin::test
