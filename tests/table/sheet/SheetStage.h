@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,14 @@
 #include "tests/support/App.h"
 
 namespace dovrin::test {
+
+/// Saves what is drawn under $DOVRIN_SCREENSHOTS, else a folder in the working directory.
+inline void saveScreenshot(App& app, const std::string& name) {
+  const char* chosen = std::getenv("DOVRIN_SCREENSHOTS");
+  const std::filesystem::path folder = chosen && *chosen ? chosen : "sheet_screenshots";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(app.savePng((folder / (name + ".png")).string())) << name;
+}
 
 class SheetStage : public ::testing::Test {
  protected:
@@ -40,13 +49,7 @@ class SheetStage : public ::testing::Test {
   engine::Layer& stage() { return *stage_; }
   int playAgainPosts() const { return counter_->playAgain; }
   int leaveTablePosts() const { return counter_->leaveTable; }
-  /// Saves what is drawn under $DOVRIN_SCREENSHOTS, else a folder in the working directory.
-  void screenshot(const std::string& name) {
-    const char* chosen = std::getenv("DOVRIN_SCREENSHOTS");
-    const std::filesystem::path folder = chosen && *chosen ? chosen : "sheet_screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(app_.savePng((folder / (name + ".png")).string())) << name;
-  }
+  void screenshot(const std::string& name) { saveScreenshot(app_, name); }
 
   App app_;
 
