@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "foundation/navigation/Actions.h"
+#include "foundation/settings/SettingKeys.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/NotificationCenter.h"
+#include "platform/engine/platform/Settings.h"
 #include "services/roster/KRMUserValueObject.h"
+#include "table/chat/KRMGenericMessagePopup.h"
 #include "table/scene/KRMDovrinGameLayer.h"
 #include "tests/table/client/ClientTestSupport.h"
 
@@ -121,6 +124,47 @@ TEST_F(ClientRestartTest, ARestartEmptiesTheQueueBeforeTheNewGameOpens) {
       0);
   EXPECT_TRUE(drain(2000));
   EXPECT_NE(facade().settings().turnTime, kMarkTurnTime);
+}
+
+using ClientScoreTest = TickedClientTable;
+
+TEST_F(ClientScoreTest, EveryThirdGameEndAsksForARatingUnlessOneWasShown) {
+  for (const bool showed : {false, true}) {
+    engine::Settings::getInstance().setBoolForKey(setting::kShowedRating, showed);
+    std::string asked;
+    for (int end = 1; end <= 6; ++end) {
+      if (end == 2) engine().drawConfirmed();  // a vote's result counts as well
+      engine().executeMessage({"91", "1", "0", "0", "0", "0"});
+      ASSERT_TRUE(drain());
+      KRMGenericMessagePopup* popup = table_.scene()->getMessagePopup();
+      asked += popup->getMode() == KRMGenericMessagePopup::kAppRating ? "R" : ".";
+      engine().requestQuitGame();  // puts the popup to another question
+    }
+    EXPECT_EQ(asked, showed ? "......" : "..R..R");
+  }
+  engine::Settings::getInstance().setBoolForKey(setting::kShowedRating, false);
+}
+
+TEST_F(ClientScoreTest, TheHandsWinnerComesFromTheBidsAndTheLastRow) {
+  const struct {
+    int redBid, blueBid, lastRowRed;
+    const char* title;
+  } kCases[] = {
+      {-1, 9, 5, "RED team won this round!"},  // 5 > 13 - 9
+      {8, -1, 8, "RED team won this round!"},  // the red bid made
+      {-1, -1, -8, "BLUE team won this round!"},
+      {9, -1, 8, "BLUE team won this round!"},  // the red bid missed
+  };
+  for (const auto& c : kCases) {
+    engine().executeMessage({"407"});
+    if (c.redBid > 0) engine().executeMessage({"5", "0", std::to_string(c.redBid), "S"});
+    if (c.blueBid > 0) engine().executeMessage({"5", "1", std::to_string(c.blueBid), "S"});
+    engine().executeMessage({"12", "1", std::to_string(c.lastRowRed), "0", "0", "0"});
+    engine().executeMessage({"97"});
+    ASSERT_TRUE(drain());
+    EXPECT_TRUE(table_.app().stepUntil([&] { return table_.app().shows(c.title); }, 2))
+        << c.redBid << " " << c.blueBid << " " << c.lastRowRed;
+  }
 }
 
 /// Plays the root object's part: a request to leave the table ends it at once, as the lobby does.

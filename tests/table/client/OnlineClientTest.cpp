@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "foundation/navigation/Actions.h"
+#include "foundation/settings/SettingKeys.h"
+#include "platform/engine/platform/Settings.h"
+#include "services/roster/KRMUserValueObject.h"
 #include "table/chat/KRMChatHistory.h"
 #include "table/client/KRMDataLocator.h"
 #include "table/client/KRMDovrinFacade.h"
@@ -114,10 +117,21 @@ TEST_F(ClientOnlineTest, SeatingPostsGameReadyOnceAndMakesThePlayerReadyOnce) {
   EXPECT_EQ(nextBeforeProbe(), "106,0,0");
 }
 
-TEST_F(ClientOnlineTest, AllSeatsReadySendTheEntryFeeUntilTheServiceAnswers) {
+TEST_F(ClientOnlineTest, AllSeatsReadyBringTheWornItemOnceAndTheEntryFeeUntilTheServiceAnswers) {
+  constexpr int kItem = 169;
+  engine::Settings& stored = engine::Settings::getInstance();
+  stored.setStringForKey(setting::ClosetId(kItem), "4242");
+  stored.setStringForKey(setting::ItemCount(kItem), "3");
   seatAt0("404,404,404");
+  KRMUserValueObject* own = state().userAt(0);
+  ASSERT_NE(own, nullptr);
+  own->setSheeshaID(kItem);
+  own->setSheeshaAttributes("glow");
+  say({"16,1,1,1,1"});
+  EXPECT_EQ(next(), "111,9001,77,0,4242,glow");
+  EXPECT_EQ(stored.getStringForKey(setting::ItemCount(kItem)), "2");
   for (int round = 0; round < 2; ++round) {
-    say({"16,1,1,1,1"});
+    if (round > 0) say({"16,1,1,1,1"});
     EXPECT_EQ(next(), "109,77,9001,1,0") << round;
   }
   EXPECT_TRUE(engine().isGameStarted());
