@@ -230,9 +230,10 @@ TEST_P(SceneIndicatorsPicture, AnOfflineGamesBidsAndFirstFullTrick) {
   OfflineTable table(OfflineTable::Options{.language = GetParam()});
   ASSERT_TRUE(table.scene());
   KRMDovrinGameLayer& scene = *table.scene();
-  ASSERT_TRUE(table.app().stepUntil(
-      [&] { return bidsOnTheTable(scene) > 0 && scene.getScoreBar()->isBettingActive(); }, 60))
-      << "no bid was drawn before the player's turn to bid";
+  // Whoever bids first, two bids stand on the table before anyone plays.
+  ASSERT_TRUE(
+      table.app().stepUntil([&] { return bidsOnTheTable(scene) >= 2 || (actByTouch(table) && false); }, 60))
+      << "no bids were drawn";
   screenshot(table.app(), std::string("table_bidding_") + GetParam());
   const bool full = table.app().stepUntil(
       [&] { return cardsOnTheTable(*table.scene()) == 4 || (actByTouch(table) && false); }, 600);
