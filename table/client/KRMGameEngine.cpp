@@ -261,7 +261,7 @@ void KRMGameEngine::sendMessage(const Fields& fields) {
   std::string text = join(fields);
   const GameSettings& game = settings();
   if (!game.isOffline) text += '*';
-  if (game.isOnline()) text = std::to_string(gameId_) + "," + text;
+  if (game.isOnline()) text = field(gameId_) + "," + text;
   if (game.isOffline) {
     const engine::Ref<KRMDovrinFacade> keep(facade);
     const std::string reply = facade->sendLocalServerMessage(text);
@@ -278,8 +278,8 @@ void KRMGameEngine::sendMessage(const Fields& fields) {
 // The game.
 
 void KRMGameEngine::initGame() {
-  if (KRMDovrinGameLayer* table = scene()) table->drawScores(std::to_string(targetScore_), "0", "0");
-  sendMessage({"101", "-1", std::to_string(userId_), std::to_string(gameId_)});
+  if (KRMDovrinGameLayer* table = scene()) table->drawScores(field(targetScore_), "0", "0");
+  sendMessage({field(TableCode::Hello), "-1", field(userId_), field(gameId_)});
 }
 
 void KRMGameEngine::createBotTimer() {
@@ -299,8 +299,7 @@ void KRMGameEngine::sendBotMessages() {
   if (playSeat_ == 0 && state != nullptr) {
     for (int seat = kFirstFilledSeat; seat < KRMDataLocator::kSeats; ++seat) {
       if (state->userAt(seat) != nullptr) continue;
-      sendMessage(
-          {std::to_string(int(TableCode::BotMessage)), std::to_string(gameId_), std::to_string(seat)});
+      sendMessage({field(TableCode::BotMessage), field(gameId_), field(seat)});
       break;
     }
   }
@@ -334,7 +333,7 @@ void KRMGameEngine::stopPoller() {
 
 void KRMGameEngine::quitGame() {
   stopPoller();
-  sendMessage({std::to_string(int(TableCode::PlayerQuit)), std::to_string(gameId_), std::to_string(userId_)});
+  sendMessage({field(TableCode::PlayerQuit), field(gameId_), field(userId_)});
   stopped_ = true;
   messageQueue_.clear();
 }

@@ -25,9 +25,6 @@ constexpr const char* kQuitRunningGame = "3";
 
 enum Vote { kDrawVote = 1, kRestartDealVote = 2, kRestartGameVote = 3 };
 
-std::string number(int value) { return std::to_string(value); }
-std::string code(TableCode value) { return number(int(value)); }
-
 /// A chat text as it travels: no field or message separator, and no "*" that ends a message.
 std::string cleanSent(std::string text) {
   text = findAndReplace(std::move(text), "*", "|");
@@ -39,23 +36,23 @@ std::string cleanSent(std::string text) {
 
 void KRMGameEngine::sitAt(int seat) {
   if (KRMDovrinGameLayer* table = scene()) table->showAvatarLoadingAt(seat);
-  sendMessage({code(TableCode::TakeSeat), number(isWifi() ? userId_ : spectatorId_), number(seat)});
+  sendMessage({field(TableCode::TakeSeat), field(isWifi() ? userId_ : spectatorId_), field(seat)});
 }
 
 void KRMGameEngine::addOrvek(int seat) {
   if (KRMDovrinGameLayer* table = scene()) table->showAvatarLoadingAt(seat);
-  sendMessage({code(TableCode::ComputerSeated), number(seat)});
+  sendMessage({field(TableCode::ComputerSeated), field(seat)});
 }
 
 void KRMGameEngine::addGeniusOrvek(int seat, int levelId) {
   if (KRMDovrinGameLayer* table = scene()) table->showAvatarLoadingAt(seat, levelId);
-  sendMessage({code(TableCode::ComputerLevelSeated), number(seat), number(levelId)});
+  sendMessage({field(TableCode::ComputerLevelSeated), field(seat), field(levelId)});
 }
 
-void KRMGameEngine::kickPlayer(int seat) { sendMessage({code(TableCode::RemoveFromSeat), number(seat)}); }
+void KRMGameEngine::kickPlayer(int seat) { sendMessage({field(TableCode::RemoveFromSeat), field(seat)}); }
 
 void KRMGameEngine::standUp(int /*seat*/) {
-  sendMessage({code(TableCode::StandUp), number(ownSeat_)});
+  sendMessage({field(TableCode::StandUp), field(ownSeat_)});
   if (KRMCharacter* figure = ownFigure()) figure->showSheesha(KRMUserValueObject::kNoItem);
 }
 
@@ -66,7 +63,7 @@ KRMCharacter* KRMGameEngine::ownFigure() const {
 
 void KRMGameEngine::readyToPlay() {
   readySent_ = true;
-  sendMessage({code(TableCode::SeatReady), number(ownSeat_)});
+  sendMessage({field(TableCode::SeatReady), field(ownSeat_)});
   if (ownSeat_ == 0) navigate(action::kShowHint, {{"message", kReadyHint}, {"width", "0"}, {"height", "0"}});
 }
 
@@ -75,15 +72,15 @@ void KRMGameEngine::sendMove(TableCode move, const std::string& value, bool coun
   if (fast && countCard) ++fastCardCount_;
   if (KRMDovrinGameLayer* table = scene()) table->stopAllTimers();
   if (!isOnline()) {
-    sendMessage({code(move), number(ownSeat_), value});
+    sendMessage({field(move), field(ownSeat_), value});
     return;
   }
-  sendMessage({code(move), number(ownSeat_), value, fast ? "1" : "0"});
+  sendMessage({field(move), field(ownSeat_), value, fast ? "1" : "0"});
   if (!fast) return;
   if (KRMDovrinGameLayer* table = scene()) table->showGLFastPlay(kFastPlayText, kFastPlayKind, ownSeat_);
 }
 
-void KRMGameEngine::sendBet(int bid) { sendMove(TableCode::BidMade, number(bid), false); }
+void KRMGameEngine::sendBet(int bid) { sendMove(TableCode::BidMade, field(bid), false); }
 
 void KRMGameEngine::sendSuitType(const std::string& suit) { sendMove(TableCode::TrumpNamed, suit, false); }
 
@@ -94,7 +91,7 @@ void KRMGameEngine::playAll() {
     table->stopAllTimers();
     table->showBurst(false);
   }
-  sendMessage({code(TableCode::Claim), number(playSeat_)});
+  sendMessage({field(TableCode::Claim), field(playSeat_)});
 }
 
 // Votes.
@@ -106,7 +103,7 @@ void KRMGameEngine::requestDraw() {
   if (!gameStarted_) return table->showMessage(localizedText(TextId::DrawBeforeStart));
   table->playerSays(ownSeat_, localizedText(TextId::DrawQuestion));
   voteKind_ = kDrawVote;
-  sendMessage({code(TableCode::VoteDraw), number(userId_)});
+  sendMessage({field(TableCode::VoteDraw), field(userId_)});
 }
 
 void KRMGameEngine::requestRestartFattiyeh() {
@@ -118,7 +115,7 @@ void KRMGameEngine::requestRestartFattiyeh() {
   restartDealAvailable_ = false;
   table->playerSays(ownSeat_, localizedText(TextId::RestartFattiyehQuestion));
   voteKind_ = kRestartDealVote;
-  sendMessage({code(TableCode::VoteRestartHand), number(userId_)});
+  sendMessage({field(TableCode::VoteRestartHand), field(userId_)});
 }
 
 void KRMGameEngine::requestRestartGame() {
@@ -136,39 +133,39 @@ void KRMGameEngine::requestRestartGame() {
   restartGameAvailable_ = false;
   table->playerSays(ownSeat_, localizedText(TextId::RestartGameQuestion));
   voteKind_ = kRestartGameVote;
-  sendMessage({code(TableCode::VoteRestartGame), number(userId_)});
+  sendMessage({field(TableCode::VoteRestartGame), field(userId_)});
 }
 
 void KRMGameEngine::drawConfirmed() {
   voteKind_ = kDrawVote;
-  sendMessage({code(TableCode::VoteDraw), number(userId_), kAgree});
+  sendMessage({field(TableCode::VoteDraw), field(userId_), kAgree});
 }
 
 void KRMGameEngine::restartFatteyehConfirmed() {
   voteKind_ = kRestartDealVote;
-  sendMessage({code(TableCode::VoteRestartHand), number(userId_), kAgree});
+  sendMessage({field(TableCode::VoteRestartHand), field(userId_), kAgree});
 }
 
 void KRMGameEngine::restartGameConfirmed() {
   voteKind_ = kRestartGameVote;
-  sendMessage({code(TableCode::VoteRestartGame), number(userId_), kAgree});
+  sendMessage({field(TableCode::VoteRestartGame), field(userId_), kAgree});
 }
 
-void KRMGameEngine::drawCanceled() { sendMessage({code(TableCode::VoteDraw), number(userId_), kRefuse}); }
+void KRMGameEngine::drawCanceled() { sendMessage({field(TableCode::VoteDraw), field(userId_), kRefuse}); }
 
 void KRMGameEngine::restartFatteyehCanceled() {
-  sendMessage({code(TableCode::VoteRestartHand), number(userId_), kRefuse});
+  sendMessage({field(TableCode::VoteRestartHand), field(userId_), kRefuse});
 }
 
 void KRMGameEngine::restartGameCanceled() {
-  sendMessage({code(TableCode::VoteRestartGame), number(userId_), kRefuse});
+  sendMessage({field(TableCode::VoteRestartGame), field(userId_), kRefuse});
 }
 
 // Quitting, chat and the WiFi room.
 
 void KRMGameEngine::requestQuitGame() {
   const bool losesPoints = gameStarted_ && isOnline();
-  if (losesPoints) sendMessage({code(TableCode::QuitWarning), number(playSeat_), kQuitRunningGame});
+  if (losesPoints) sendMessage({field(TableCode::QuitWarning), field(playSeat_), kQuitRunningGame});
   const TextId question = losesPoints ? TextId::ConfirmQuitWithPenalty : TextId::ConfirmQuitGame;
   if (KRMDovrinGameLayer* table = scene()) table->requestQuitGame(localizedText(question), true);
 }
@@ -177,9 +174,9 @@ void KRMGameEngine::sendChatMessage(const std::string& text) {
   if (text.empty()) return;
   KRMDataLocator* state = locator();
   engine::Ref<KRMUserValueObject> sender;
-  if (state != nullptr) sender = state->getUsersList()->userByIdent(number(userId_));
+  if (state != nullptr) sender = state->getUsersList()->userByIdent(field(userId_));
   const std::string name = sender ? cleanSent(sender->getUsername()) : std::string();
-  sendMessage({code(TableCode::Chat), name, cleanSent(text)});
+  sendMessage({field(TableCode::Chat), name, cleanSent(text)});
 }
 
 void KRMGameEngine::showWifiJoinRequest(const std::string& joinMessage) {

@@ -34,9 +34,6 @@ constexpr const char* kAnySuit = "A";
 constexpr const char* kPlayHint = "6";
 constexpr const char* kBidHint = "7";
 
-bool isRed(int seat) { return seat == 0 || seat == 2; }
-bool isBlue(int seat) { return seat == 1 || seat == 3; }
-
 /// The computer player's identities: its basic level and its four higher ones.
 bool isOrvek(int identity) {
   return identity == 404 || identity == 505 || identity == 606 || identity == 707 || identity == 808;
@@ -69,13 +66,13 @@ void KRMGameEngine::onContract(const Fields& fields) {
   const int bid = numberAt(fields, 2);
   KRMDovrinGameLayer* table = scene();
   if (owner != -1) {
-    (isRed(owner) ? redBid_ : blueBid_) = bid;
+    (isRedSeat(owner) ? redBid_ : blueBid_) = bid;
     if (table != nullptr) {
       for (int seat = 0; seat < KRMDataLocator::kSeats; ++seat) table->setGameDovrinLabel("", seat);
       table->setGameDovrinLabel(fields[3], owner);
     }
   }
-  ownsContract_ = (isRed(ownSeat_) && isRed(owner)) || (isBlue(ownSeat_) && isBlue(owner));
+  ownsContract_ = (isRedSeat(ownSeat_) && isRedSeat(owner)) || (isBlueSeat(ownSeat_) && isBlueSeat(owner));
   if (table != nullptr) table->drawDovrinScoreBar(owner, bid, fields[3]);
 }
 
@@ -87,14 +84,14 @@ void KRMGameEngine::onHand(const Fields& fields) {
 
 void KRMGameEngine::onTrickWinner(const Fields& fields) {
   trickWinnerSeat_ = numberAt(fields, 1);
-  pushFront(std::to_string(int(Pacing::TrickWinner)));
+  pushFront(field(int(Pacing::TrickWinner)));
   addSleepFor(kTrickSleep);
 }
 
 void KRMGameEngine::onTricksTaken(const Fields& fields) {
   redTally_ = numberAt(fields, 1);
   blueTally_ = numberAt(fields, 2);
-  const bool redFirst = ownsContract_ ? isRed(ownSeat_) : !isRed(ownSeat_);
+  const bool redFirst = ownsContract_ ? isRedSeat(ownSeat_) : !isRedSeat(ownSeat_);
   KRMDovrinGameLayer* table = scene();
   if (table == nullptr) return;
   if (redFirst) {
@@ -124,7 +121,7 @@ void KRMGameEngine::onTrumpRequest(const Fields& fields) {
   checkTimers(seat, int(MoveKind::Trump));
   clearBetting(seat);
   pushFront(TableMessage(TableCode{int(Pacing::PickSuit)}, seat));
-  pushFront(std::to_string(int(Pacing::ClearIndicators)));
+  pushFront(field(int(Pacing::ClearIndicators)));
   addSleepFor(kTrickSleep);
 }
 
@@ -183,7 +180,7 @@ void KRMGameEngine::onPacedBid(const Fields& fields) {
     if (!voice.empty()) playSound(voice);
   }
   if (bid != kPass) {
-    int& side = isRed(seat) ? redBid_ : blueBid_;
+    int& side = isRedSeat(seat) ? redBid_ : blueBid_;
     side = std::max(side, bid);
   }
   if (KRMDovrinGameLayer* table = scene()) table->drawBetAt(seat, bid);
@@ -219,14 +216,12 @@ void KRMGameEngine::showThePlayedCard(const std::string& card) {
   timerKind_ = -1;
 }
 
-void KRMGameEngine::deal(int count) {
-  sendMessage({std::to_string(int(TableCode::Deal)), std::to_string(playSeat_), std::to_string(count)});
-}
+void KRMGameEngine::deal(int count) { sendMessage({field(TableCode::Deal), field(playSeat_), field(count)}); }
 
 void KRMGameEngine::initNewFattiyeh() {
   redTally_ = blueTally_ = 0;
   redBid_ = blueBid_ = -1;
-  if (ownSeat_ == 0) sendMessage({std::to_string(int(TableCode::NextHand)), "0"});
+  if (ownSeat_ == 0) sendMessage({field(TableCode::NextHand), "0"});
   KRMDovrinGameLayer* table = scene();
   if (table == nullptr) return;
   table->showBurst(false);
@@ -237,7 +232,7 @@ void KRMGameEngine::initNewFattiyeh() {
 
 void KRMGameEngine::clearBetting(int seat) {
   if (seat < 0) return;
-  (isRed(seat) ? blueBid_ : redBid_) = 0;
+  (isRedSeat(seat) ? blueBid_ : redBid_) = 0;
 }
 
 void KRMGameEngine::onTimerEnd() {
@@ -246,8 +241,7 @@ void KRMGameEngine::onTimerEnd() {
   if (cards != nullptr && cards->getSelectedCard() != nullptr) {
     cards->confirmCardHandler();
   } else {
-    sendMessage(
-        {std::to_string(int(TableCode::TurnExpired)), std::to_string(playSeat_), std::to_string(timerKind_)});
+    sendMessage({field(TableCode::TurnExpired), field(playSeat_), field(timerKind_)});
   }
   finishOwnMove();
 }

@@ -38,8 +38,6 @@ int locationLevel(int backgroundId) {
   return index >= 1 && index < int(std::size(kLocationLevels)) ? kLocationLevels[index] : 0;
 }
 
-std::string number(int value) { return std::to_string(value); }
-
 bool containsNumber(const std::vector<std::string>& ids, const std::string& id) {
   const int value = toNumber(id);
   return std::any_of(ids.begin(), ids.end(),
@@ -56,7 +54,7 @@ void KRMGameEngine::onStage(const Fields& fields) {
     roster->addOfflineUser(kWifiHostId, lobby->getMemberName(), settings().gender);
     if (const engine::Ref<KRMUserValueObject> host = roster->userByIdent(kWifiHostId)) {
       lobby->getRouter()->addNewPlayer("201," + lobby->getMemberID() + "," + host->getDisplayName() + "," +
-                                       number(host->getGender()) + ";");
+                                       field(host->getGender()) + ";");
     }
   } else if (isWifi() && lobby != nullptr) {
     userId_ = toNumber(lobby->getMemberID());
@@ -104,7 +102,7 @@ void KRMGameEngine::onSeatIds(const Fields& fields) {
   state->setSeatNumber(ownSeat_);
   state->updatePlayingUsers();
   if (gameReadyPending_ && someoneSeated) {
-    navigate(action::kGameReady, {{"seat", number(ownSeat_)}});
+    navigate(action::kGameReady, {{"seat", field(ownSeat_)}});
     gameReadyPending_ = false;
   }
   KRMDovrinGameLayer* table = scene();
@@ -155,12 +153,12 @@ void KRMGameEngine::sendWornItem() {
   if (user == nullptr || user->getSheeshaID() == KRMUserValueObject::kNoItem) return;
   const int item = user->getSheeshaID();
   engine::Settings& stored = engine::Settings::getInstance();
-  const int closetId = toNumber(stored.getStringForKey("1" + number(item)));
+  const int closetId = toNumber(stored.getStringForKey("1" + field(item)));
   const GameSettings& game = settings();
-  sendMessage({number(int(TableCode::WornItem)), number(game.gameId), number(game.memberId), number(ownSeat_),
-               number(closetId), user->getSheeshaAttributes()});
-  const int left = toNumber(stored.getStringForKey(number(item)));
-  stored.setStringForKey(number(item), number(std::max(left - 1, 0)));
+  sendMessage({field(int(TableCode::WornItem)), field(game.gameId), field(game.memberId), field(ownSeat_),
+               field(closetId), user->getSheeshaAttributes()});
+  const int left = toNumber(stored.getStringForKey(field(item)));
+  stored.setStringForKey(field(item), field(std::max(left - 1, 0)));
   stored.flush();
 }
 
@@ -172,8 +170,8 @@ void KRMGameEngine::sendEntryFee() {
     return;
   }
   const GameSettings& game = settings();
-  sendMessage({number(int(TableCode::EntryFee)), number(game.memberId), number(game.gameId),
-               number(game.backgroundId + 1), number(entryFee_)});
+  sendMessage({field(int(TableCode::EntryFee)), field(game.memberId), field(game.gameId),
+               field(game.backgroundId + 1), field(entryFee_)});
 }
 
 void KRMGameEngine::onStatusFlag(const Fields& fields) {
@@ -276,9 +274,9 @@ void KRMGameEngine::onJoinedAsSpectator(const Fields& fields) {
     const GameSettings& game = settings();
     locationLevel_ = locationLevel(game.backgroundId);
     feeSettled_ = itemMessagesSent_ = false;
-    sendMessage({number(int(TableCode::Hello)), number(spectatorId_), number(userId_), number(gameId_),
-                 number(creatorFlag_), number(scoreToWin_), "false", password_, number(locationLevel_),
-                 number(game.turnTime), number(game.backgroundId + 1), "1"});
+    sendMessage({field(int(TableCode::Hello)), field(spectatorId_), field(userId_), field(gameId_),
+                 field(creatorFlag_), field(scoreToWin_), "false", password_, field(locationLevel_),
+                 field(game.turnTime), field(game.backgroundId + 1), "1"});
   } else {
     playSeat_ = -1;
   }
@@ -286,7 +284,7 @@ void KRMGameEngine::onJoinedAsSpectator(const Fields& fields) {
     if (KRMDovrinGameLayer* table = scene()) table->hideReady(true);
     return;
   }
-  sendMessage({number(int(TableCode::TakeSeat)), number(spectatorId_), number(requestedSeat_)});
+  sendMessage({field(int(TableCode::TakeSeat)), field(spectatorId_), field(requestedSeat_)});
   playSeat_ = requestedSeat_;
   requestedSeat_ = -1;
 }

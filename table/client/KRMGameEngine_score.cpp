@@ -33,9 +33,6 @@ constexpr int kFeeFloatKind = 1;
 
 enum Vote { kNoVote = 0, kDrawVote = 1, kRestartDealVote = 2, kRestartGameVote = 3 };
 
-bool isRed(int seat) { return seat == 0 || seat == 2; }
-bool isBlue(int seat) { return seat == 1 || seat == 3; }
-
 /// A received name or text shown as it came, with no separator left in it.
 std::string cleanReceived(std::string text) {
   text = findAndReplace(std::move(text), "*", "|");
@@ -77,7 +74,7 @@ void KRMGameEngine::onScoreHistory(const Fields& fields) {
 
 void KRMGameEngine::playRoundSound() {
   if (redTally_ == blueTally_ || ownSeat_ < 0) return;
-  const bool ownSideAhead = redTally_ > blueTally_ ? isRed(ownSeat_) : isBlue(ownSeat_);
+  const bool ownSideAhead = redTally_ > blueTally_ ? isRedSeat(ownSeat_) : isBlueSeat(ownSeat_);
   playSound(ownSideAhead ? kWinRoundSound : kLoseRoundSound);
 }
 
@@ -107,7 +104,7 @@ void KRMGameEngine::onQuitWarning(const Fields& fields) {
   if (table == nullptr) return;
   if (numberAt(fields, 1) == userId_) {
     const std::string question = localizedText(TextId::QuitLosesPointsLead) + " " +
-                                 std::to_string(std::abs(numberAt(fields, 2))) + " " +
+                                 field(std::abs(numberAt(fields, 2))) + " " +
                                  localizedText(TextId::QuitLosesPointsTail);
     table->requestQuitGame(question, false);
   }
@@ -154,7 +151,7 @@ void KRMGameEngine::countGameOver() {
 
 void KRMGameEngine::playMatchSound(bool redWon) {
   if (ownSeat_ < 0) return;
-  const bool ownSideWon = redWon ? isRed(ownSeat_) : isBlue(ownSeat_);
+  const bool ownSideWon = redWon ? isRedSeat(ownSeat_) : isBlueSeat(ownSeat_);
   playSound(ownSideWon ? kWinMatchSound : kLoseMatchSound);
 }
 
@@ -191,8 +188,7 @@ void KRMGameEngine::onStopTimers(const Fields& /*fields*/) {
 }
 
 void KRMGameEngine::onFastPlayQuery(const Fields& /*fields*/) {
-  sendMessage({std::to_string(int(TableCode::FastPlayCount)), std::to_string(ownSeat_),
-               std::to_string(fastCardCount_)});
+  sendMessage({field(TableCode::FastPlayCount), field(ownSeat_), field(fastCardCount_)});
   fastCardCount_ = 0;
 }
 

@@ -1,5 +1,5 @@
-// Reading the fields of one table message: a field that is missing or not a number reads as 0, so that no
-// message a server sends can make the table read past its end.
+// Reading and writing the fields of one table message: a field that is missing or not a number reads as 0,
+// so that no message a server sends can make the table read past its end. And the two sides of the table.
 #pragma once
 
 #include <charconv>
@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "rules/protocol/TableCode.h"
 
 namespace dovrin {
 
@@ -26,5 +28,13 @@ inline int numberAt(const std::vector<std::string>& fields, std::size_t index) {
 inline std::string textAt(const std::vector<std::string>& fields, std::size_t index) {
   return index < fields.size() ? fields[index] : std::string();
 }
+
+/// A number, or a message code, as a field.
+inline std::string field(int value) { return std::to_string(value); }
+inline std::string field(TableCode code) { return std::to_string(static_cast<int>(code)); }
+
+/// Seats 0 and 2 are the red side, seats 1 and 3 the blue side; any other seat (a spectator's) is neither.
+inline bool isRedSeat(int seat) { return seat == 0 || seat == 2; }
+inline bool isBlueSeat(int seat) { return seat == 1 || seat == 3; }
 
 }  // namespace dovrin

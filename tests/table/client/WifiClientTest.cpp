@@ -1,5 +1,6 @@
-// The table client as a device that joined a WiFi room, against a scripted room on loopback: the ids the
-// room assigns, its player records, no turn timers and no fast-play field, and the host closing the room.
+// The table client in a WiFi room. As a device that joined, against a scripted room on loopback: the ids the
+// room assigns, its player records, no turn timers and no fast-play field, and the host closing the room. As
+// the host, against its own room server: the host's record for later joiners and seat 0's hand.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,16 @@ TEST_F(ClientWifiTest, TheHostClosingTheRoomEndsTheTable) {
   say({"71,12345,5000"});
   ASSERT_TRUE(table_.waitFor([&] { return log.last(action::kWifiHostQuitGame) != nullptr; }));
   EXPECT_NE(log.last(action::kQuitGame), nullptr);
+}
+
+TEST(ClientWifiHostTest, TheHostIntroducesItselfAndPlaysFromSeatZero) {
+  WifiHostTable table;
+  ASSERT_NE(table.grant(), nullptr);
+  const auto hostRecord = [&] { return table.state()->getUsersList()->userByIdent("5000"); };
+  ASSERT_TRUE(
+      table.waitFor([&] { return hostRecord() != nullptr && table.gameEngine()->getPlaySeat() == 0; }));
+  EXPECT_EQ(hostRecord()->getDisplayName(), "Host");
+  EXPECT_TRUE(hostRecord()->isLocal());
 }
 
 }  // namespace
