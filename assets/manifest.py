@@ -235,6 +235,12 @@ PANELS = [
 ]
 
 
+def claimed_card(w, h):
+    """A card of a claim as the claim row shows it, face up: cream, for its rank and suit drawn over it, and
+    short enough that the row's back cards still show theirs above the front ones."""
+    return ui.rounded(1, 1, w - 2, h - 2, "#fffaf0", stroke="#6d5a3c", width=1, extra='filter="url(#shadow)"')
+
+
 def side_bubble(tail):
     """A seat's bid on the table: a small speech bubble, 30 wide, whose tail points from its lower corner
     towards the seat's side, left or right; the table writes the bid over its middle."""
@@ -304,7 +310,7 @@ MARKS = [
     ("GlowBlue.png", (26, 320), lambda w, h, *_: ui.rounded(2, 0, w - 4, h, "url(#tone-blue)", extra='opacity="0.55"')),
     ("Bet1.png", (40, 22), side_bubble("left")),
     ("Bet2.png", (40, 22), side_bubble("right")),
-    ("BrustCardBack.png", (40, 56), lambda w, h, *_: cards.back(w, h)),
+    ("BrustCardBack.png", (36, 40), lambda w, h, *_: claimed_card(w, h)),
     ("score.png", (124, 30), ui.score_badge),
     ("Lock.png", (30, 36), ui.plain_icon(icons.lock)),
 ]
@@ -426,8 +432,8 @@ def table_pictures():
         yield Picture(f"Label{name}.png", (16, 16), ui.suit_picture(letter, ring=True), family="Suits")
     for seat, size in enumerate(CARD_MARK_SIZES):
         yield Picture(f"CardIndicator{seat}.png", size, card_mark, family="Table")
-    for n in range(5):
-        yield Picture(f"card{n}.png", (22, 22), motion.burst_number(n), family="Table")
+    for n in range(5):  # the claim row's n-th card, counted from one for the player
+        yield Picture(f"card{n}.png", (22, 22), motion.burst_number(n + 1), family="Table")
     for path, size, draw in MARKS:
         yield Picture(path, size, draw, ar="" if path in WORDLESS_ARABIC else None, family=family_of(path))
     for n in range(1, 14):

@@ -224,6 +224,11 @@ TEST_P(SceneIndicatorsPicture, MidTrickWithAClaimTheReadyButtonAndTheCountdown) 
   table.app().step();
   screenshot(table.app(), name + "_ready");
   EXPECT_TRUE(table.app().shows("01:35"));
+  scene.hideReady(true);
+  scene.drawRoundWinner(0);
+  scene.displayBurstRoutine({"AS", "KS", "QH", "10D", "3C"});
+  table.app().advance(1.1f);
+  screenshot(table.app(), name + "_claim_row");
 }
 
 TEST_P(SceneIndicatorsPicture, AnOfflineGamesBidsAndFirstFullTrick) {
