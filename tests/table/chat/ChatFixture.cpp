@@ -22,6 +22,12 @@ std::filesystem::path screenshotFolder() {
 
 }  // namespace
 
+void saveScreenshot(App& app, const std::string& name) {
+  const std::filesystem::path folder = screenshotFolder();
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(app.savePng((folder / (name + ".png")).string())) << name;
+}
+
 ChatWidgetTest::ChatWidgetTest(std::string language)
     : app_(App::Options{.language = std::move(language)}),
       stage_(engine::Layer::create()),
@@ -38,12 +44,6 @@ ChatWidgetTest::ChatWidgetTest(std::string language)
 ChatWidgetTest::~ChatWidgetTest() {
   engine::NotificationCenter::getInstance().removeObserver(recorder_.get(), kNavigation);
   stage_->removeFromParent();
-}
-
-void ChatWidgetTest::screenshot(const std::string& name) {
-  const std::filesystem::path folder = screenshotFolder();
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(app_.savePng((folder / (name + ".png")).string())) << name;
 }
 
 }  // namespace dovrin::test

@@ -13,6 +13,10 @@
 
 namespace dovrin::test {
 
+/// Saves what the app draws under the test output folder ($DOVRIN_SCREENSHOTS, else "table_screenshots" in
+/// the working directory); fails the test when it cannot.
+void saveScreenshot(App& app, const std::string& name);
+
 class ChatWidgetTest : public ::testing::Test {
  protected:
   explicit ChatWidgetTest(std::string language = "en");
@@ -21,8 +25,7 @@ class ChatWidgetTest : public ::testing::Test {
   engine::Layer& stage() { return *stage_; }
   /// The "action" of every navigation request posted since the test began.
   const std::vector<std::string>& actions() const { return recorder_->actions; }
-  /// Saves what is drawn under the test output folder; fails the test when it cannot.
-  void screenshot(const std::string& name);
+  void screenshot(const std::string& name) { saveScreenshot(app_, name); }
 
   App app_;
 

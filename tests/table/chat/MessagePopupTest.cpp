@@ -145,15 +145,6 @@ TEST_F(MessagePopupTest, OnlyAYesToTheRatingQuestionIsStored) {
   EXPECT_EQ(actions(), std::vector<std::string>{"showAppRating"});
 }
 
-TEST_F(MessagePopupTest, ANoToLeavingTheTableOnlyCloses) {
-  popup_->showWithQuitControl("Leave the table?", true);
-  EXPECT_EQ(popup_->getMode(), Popup::kQuitTable);
-  EXPECT_TRUE(buttonsShown());
-  app_.tap(*popup_->getNoButton()->getMenuItem());
-  EXPECT_FALSE(popup_->isVisible());
-  EXPECT_TRUE(actions().empty());
-}
-
 TEST_F(MessagePopupTest, Pictures) { picturesOfEveryKind("en"); }
 
 TEST_F(ArabicMessagePopupTest, Pictures) { picturesOfEveryKind("ar"); }

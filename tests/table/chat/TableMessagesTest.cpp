@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +21,7 @@
 #include "table/client/KRMGameEngine.h"
 #include "table/scene/KRMDovrinGameLayer.h"
 #include "table/seats/KRMCharacter.h"
+#include "tests/table/chat/ChatFixture.h"
 #include "tests/table/support/TableFixtures.h"
 
 namespace dovrin::test {
@@ -76,12 +75,7 @@ class TableMessagesTest : public ::testing::Test {
     const std::vector<std::string>& lines = chat().getLines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
-  void screenshot(const std::string& name) {
-    const char* chosen = std::getenv("DOVRIN_SCREENSHOTS");
-    const std::string folder = chosen && *chosen ? chosen : "table_screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(table_.app().savePng(folder + "/" + name + ".png")) << name;
-  }
+  void screenshot(const std::string& name) { saveScreenshot(table_.app(), name); }
 
   OnlineTable table_;
   KRMDovrinFacade* facade_ = nullptr;
