@@ -2,10 +2,12 @@
 // that rests or drags over them, and the confirm button that shows the lifted card and plays it. Only the
 // cards that the rules allow can be lifted, and only while it is the player's turn.
 //
-// How a test plays a card with real touches: after the turn to play, touch the card where it is not
-// covered by the next one (`touchPointOf`, in world space; its picture is the card sheet's frame, "AS.png"
-// for the ace of spades). The card rises and the confirm button shows its picture; then tap the text
-// "Play card!" (Arabic "إلعب بطاقة!"), which is on screen only while a card is lifted.
+// How a test plays a card with real touches: after the turn to play, touch the card where the next one
+// leaves it uncovered, 10 points in from the left edge of its picture at mid height (`touchPointOf`, in
+// world space). Its picture is the card sheet's frame named by its code, "AS.png" for the ace of spades;
+// the claim button shows the same frames, above the hand, while a claim is offered. The card rises and
+// the confirm button shows its picture; then tap the text "Play card!" (Arabic "إلعب بطاقة!"), which is
+// on screen only while a card is lifted.
 #pragma once
 
 #include <string>

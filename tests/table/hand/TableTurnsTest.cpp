@@ -12,9 +12,11 @@
 #include "table/client/KRMDovrinFacade.h"
 #include "table/hand/KRMCardHolder.h"
 #include "table/hand/KRMScoreBar.h"
+#include "table/hand/KRMSuitIndicator.h"
 #include "table/hand/KRMSuitSelector.h"
 #include "table/indicators/KRMTableIndicators.h"
 #include "table/scene/KRMDovrinGameLayer.h"
+#include "tests/table/hand/HandTouches.h"
 #include "tests/table/support/TableFixtures.h"
 
 namespace dovrin::test {
@@ -22,8 +24,6 @@ namespace {
 
 /// Computer players think for up to 34 ticks of 0.02 s a move; any turn comes well within this.
 constexpr float kPatience = 60;
-/// Long enough for a lifted card, a settling marker or a growing confirm button.
-constexpr float kSettle = 0.3f;
 
 /// Where the pictures go: $DOVRIN_SCREENSHOTS, else a folder in the working directory.
 std::filesystem::path pictureFolder() {
@@ -47,19 +47,18 @@ void dragMarker(App& app, int bids) {
   const engine::Size size = marker->getContentSize();
   const engine::Vec2 from = marker->convertToWorldSpace({size.width / 2, size.height / 2});
   app.drag(from, {from.x, from.y + static_cast<float>(bids) * KRMScoreBar::kStep}, 12);
-  app.advance(kSettle);
+  app.advance(touches::kSettle);
 }
 
 /// Lifts the card with a touch where the fan leaves it uncovered, then taps "Play card!".
-void playCard(App& app, KRMCardHolder& hand, const KRMCard& card, bool arabic) {
+void playByText(App& app, KRMCardHolder& hand, const KRMCard& card) {
   app.tapAt(hand.touchPointOf(card));
-  app.advance(kSettle);
-  app.tap(arabic ? KRMCardHolder::kConfirmTextArabic : KRMCardHolder::kConfirmText);
+  app.advance(touches::kSettle);
+  app.tap(KRMCardHolder::kConfirmText);
 }
 
 class OfflineTurnsTest : public ::testing::TestWithParam<std::string> {
  protected:
-  bool arabic() const { return GetParam() == "ar"; }
   void picture(const std::string& name) {
     const std::filesystem::path folder = pictureFolder();
     std::filesystem::create_directories(folder);
@@ -77,34 +76,22 @@ class OfflineTurnsTest : public ::testing::TestWithParam<std::string> {
 
 TEST_P(OfflineTurnsTest, ABidATrumpAndACardByTouch) {
   App& app = table_.app();
-  ASSERT_NE(table_.scene(), nullptr);
-  const Widgets at(*table_.scene());
-  ASSERT_TRUE(app.stepUntil([&] { return at.bar().isBettingActive(); }, kPatience)) << "no turn to bid";
+  ASSERT_NE(touches::tableOnScreen(), nullptr);
+  ASSERT_TRUE(app.stepUntil(touches::canBid, kPatience)) << "no turn to bid";
   picture("bidding");
+  // 13, so that the trump is ours to name.
+  EXPECT_EQ(touches::bid(app, KRMScoreBar::kHighestBid), "13");
+  EXPECT_FALSE(touches::canBid());
 
-  // All the way up to 13, so that the trump is ours to name.
-  dragMarker(app, KRMScoreBar::kBidCount);
-  EXPECT_EQ(at.bar().getBidLabel()->getString(), "13");
-  picture("bid_chosen");
-  app.tap(arabic() ? KRMScoreBar::kConfirmTextArabic : KRMScoreBar::kConfirmText);
-  EXPECT_FALSE(at.bar().isBettingActive());
-
-  ASSERT_TRUE(app.stepUntil([&] { return at.selector().isSettled(); }, kPatience)) << "no turn to name trump";
+  ASSERT_TRUE(app.stepUntil(touches::canNameTrump, kPatience)) << "no turn to name the trump";
   picture("picking_trump");
-  app.tap("SuitHeartPicker.png");
+  touches::nameTrump(app, "H");
 
-  ASSERT_TRUE(app.stepUntil([&] { return at.hand().isPlaying(); }, kPatience)) << "no turn to play";
-  const KRMCard* card = nullptr;
-  for (const auto& each : at.hand().getCards()) {
-    if (each->isVisible() && each->getEnabled()) card = each.get();
-  }
-  ASSERT_NE(card, nullptr) << "the lead may play any card";
-  const std::string code = card->getCardType();
-  app.tapAt(at.hand().touchPointOf(*card));
-  app.advance(kSettle);
-  picture("card_lifted");
-  app.tap(arabic() ? KRMCardHolder::kConfirmTextArabic : KRMCardHolder::kConfirmText);
-  EXPECT_EQ(at.hand().getCard(code), nullptr) << "the card has left the hand";
+  ASSERT_TRUE(app.stepUntil(touches::canPlay, kPatience)) << "no turn to play";
+  const std::vector<std::string> playable = touches::playableCards();
+  ASSERT_EQ(playable.size(), 13u) << "the lead may play any card";
+  ASSERT_TRUE(touches::playCard(app, playable.back()));
+  EXPECT_EQ(table_.scene()->getCardsHolder()->getCard(playable.back()), nullptr) << "the card left the hand";
 
   ASSERT_TRUE(app.stepUntil([&] { return cardsOnTheTable() >= 3; }, kPatience))
       << "the others did not follow";
@@ -164,7 +151,7 @@ TEST_F(OnlineTurnsTest, EachTouchSendsOneMove) {
   ASSERT_TRUE(table_.waitFor([&] { return at().hand().isPlaying(); }));
   app.tapAt(at().hand().touchPointOf(*at().hand().getCard("AS")));
   EXPECT_EQ(at().hand().getSelectedCard(), nullptr) << "spades may not be played on hearts";
-  playCard(app, at().hand(), *at().hand().getCard("7H"), false);
+  playByText(app, at().hand(), *at().hand().getCard("7H"));
   EXPECT_EQ(nextMove(), "41,0,7H");
 }
 
@@ -191,8 +178,33 @@ TEST_F(OnlineTurnsTest, AMoveMadeForTheSeatLeavesNothingToConfirm) {
   // The next move is the next turn's, not a late one of the last.
   table_.send("9001,22,0,A;");
   ASSERT_TRUE(table_.waitFor([&] { return at().hand().isPlaying(); }));
-  playCard(app, at().hand(), *at().hand().getCard("KC"), false);
+  playByText(app, at().hand(), *at().hand().getCard("KC"));
   EXPECT_EQ(nextMove(), "41,0,KC");
+}
+
+TEST_F(OnlineTurnsTest, TheContractAndTheTricksShowOnTheBar) {
+  App& app = table_.app();
+  // Seat 0 holds the contract 10 in hearts, and the red side has won four tricks to the blue side's two.
+  table_.send("9001,5,0,10,H;9001,17,4,2;");
+  const KRMScoreBar& bar = at().bar();
+  ASSERT_TRUE(
+      table_.waitFor([&] { return bar.getItems()[12]->getPicture() == std::string(KRMScoreBarItem::kRed); }));
+  EXPECT_TRUE(bar.getTrickColumn()->isVisible());
+  std::string slots;
+  for (const auto& item : bar.getItems()) {
+    const std::string picture = item->getPicture();
+    slots += item->getValue() > 0                ? std::to_string(item->getValue())
+             : picture == KRMScoreBarItem::kRed  ? "r"
+             : picture == KRMScoreBarItem::kBlue ? "b"
+                                                 : "n";
+  }
+  EXPECT_EQ(slots, "bbn10nnnnnrrrr")
+      << "the contract's slot, the defenders' tricks from the top, ours from below";
+  ASSERT_TRUE(app.stepUntil([&] { return app.shows("HeartIndicator.png"); }, 1));
+  app.advance(1);
+  const engine::Node* trump = app.findPicture("HeartIndicator.png");
+  ASSERT_NE(trump, nullptr);
+  EXPECT_EQ(trump->getPosition(), KRMSuitIndicator::kRestsAt) << "the trump stays in the corner";
 }
 
 }  // namespace
