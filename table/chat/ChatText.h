@@ -1,5 +1,6 @@
 // How the table shortens a long chat text: past a limit in bytes it keeps a head of at most so many bytes,
-// ending on a whole character, and marks the cut with "...".
+// ending on a whole character, and marks the cut with "...". And which of the two sizes a line of the
+// table takes: a text with Arabic letters is set in the Arabic face, which stands larger at the same size.
 #pragma once
 
 #include <cstddef>
@@ -13,5 +14,13 @@ inline constexpr std::string_view kCutMark = "...";
 /// The text as it is when it holds `limit` bytes or fewer; else its first whole characters within `keep`
 /// bytes followed by "...".
 std::string clipChatText(std::string_view text, std::size_t limit, std::size_t keep);
+
+/// Whether the text holds a letter of the Arabic script.
+bool hasArabicLetters(std::string_view text);
+
+/// The size for Latin text, or the one for Arabic when the text holds Arabic letters.
+inline float sizeForScript(std::string_view text, float latin, float arabic) {
+  return hasArabicLetters(text) ? arabic : latin;
+}
 
 }  // namespace dovrin

@@ -23,6 +23,9 @@ constexpr engine::Vec2 kHistoryPosition{62.5f, 120};
 /// The text keeps this far from the container's bottom and from its reading edge.
 constexpr float kLabelInset = 10;
 constexpr float kLabelWidth = 300;
+/// The history's size follows its script, since the face does: Arabic letters stand larger at one size.
+constexpr float kLatinTextSize = 24;
+constexpr float kArabicTextSize = 12;
 constexpr engine::Vec2 kTitlePosition{240, 260};
 constexpr float kIconOffset = 50;
 constexpr engine::Vec2 kUpperRule{240, 230};
@@ -90,8 +93,9 @@ void KRMChatHistory::buildHistory() {
   scrollView_->setPosition(kHistoryPosition);
   scrollView_->setTouchPriority(kInnerPriority);
   scrollView_->setContentSize(kHistorySize);
+  const std::string first = localizedText(TextId::ChatText);
   historyLabel_ = engine::Label::create(
-      localizedText(TextId::ChatText), kAppFont, byLanguage(24.0f, 12.0f), {kLabelWidth, 0},
+      first, kAppFont, sizeForScript(first, kLatinTextSize, kArabicTextSize), {kLabelWidth, 0},
       byLanguage(engine::TextHAlignment::Left, engine::TextHAlignment::Right));
   historyLabel_->setColor(kLabelColor);
   historyLabel_->setAnchorPoint({0, 0});
@@ -129,6 +133,7 @@ void KRMChatHistory::addSystemMessage(const std::string& line) {
   // Lines are separated, not ended, by breaks: a break after the newest would leave an empty line under it.
   std::string shown;
   for (const std::string& each : lines_) shown.append(shown.empty() ? "" : "\n").append(mark).append(each);
+  historyLabel_->setFontSize(sizeForScript(shown, kLatinTextSize, kArabicTextSize));
   historyLabel_->setString(shown);
   // The container grows once the text and its inset no longer fit, so that no line is clipped at the top.
   const float needed = historyLabel_->getContentSize().height + kLabelInset;

@@ -10,6 +10,9 @@ namespace dovrin {
 namespace {
 
 constexpr float kLineWidth = 300;
+/// Each line's size follows its script, since the face does: Arabic letters stand larger at one size.
+constexpr float kLatinLineSize = 18;
+constexpr float kArabicLineSize = 8;
 /// The background's centre stands this far up its height, so that the strip's foot hangs below the edge.
 constexpr float kBackgroundRise = 0.58f;
 constexpr engine::Vec2 kItemPositions[KRMHistoryTab::kSeats] = {{385, 20}, {419, 20}, {419, 54}, {385, 54}};
@@ -82,8 +85,8 @@ bool KRMHistoryTab::init(engine::Color4B color, float width, float height) {
 }
 
 engine::Label* KRMHistoryTab::addLine(engine::Vec2 english, engine::Vec2 arabic) {
-  engine::Ref<engine::Label> line = engine::Label::create("", kAppFont, byLanguage(18.0f, 8.0f),
-                                                          {kLineWidth, 0}, engine::TextHAlignment::Left);
+  engine::Ref<engine::Label> line =
+      engine::Label::create("", kAppFont, kLatinLineSize, {kLineWidth, 0}, engine::TextHAlignment::Left);
   line->setColor(kLabelColor);
   line->setPosition(byLanguage(english, arabic));
   addChild(line);
@@ -95,7 +98,9 @@ void KRMHistoryTab::clearIndicators() {
 }
 
 void KRMHistoryTab::addSystemMessage(const std::string& line) {
+  upper_->setFontSize(lower_->getFontSize());
   upper_->setString(lower_->getString());
+  lower_->setFontSize(sizeForScript(line, kLatinLineSize, kArabicLineSize));
   lower_->setString(line);
 }
 

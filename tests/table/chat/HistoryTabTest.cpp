@@ -83,6 +83,18 @@ TEST_F(HistoryTabTest, TheNewestLineIsAtTheBottomAndLongChatIsCut) {
   EXPECT_EQ(tab_->getUpperLine()->getString(), "Sara: " + std::string(20, 'a'));
 }
 
+TEST_F(ArabicHistoryTabTest, EachLineTakesTheSizeOfItsScriptInEitherLanguage) {
+  const std::string arabic = "\u0645\u0631\u062d\u0628\u0627";
+  tab_->addSystemMessage("hello");
+  EXPECT_FLOAT_EQ(tab_->getLowerLine()->getFontSize(), 18);
+  tab_->addChatMessage("Sara", arabic);
+  EXPECT_FLOAT_EQ(tab_->getLowerLine()->getFontSize(), 8);
+  EXPECT_FLOAT_EQ(tab_->getUpperLine()->getFontSize(), 18);
+  tab_->addSystemMessage("bye");
+  EXPECT_FLOAT_EQ(tab_->getUpperLine()->getFontSize(), 8);
+  EXPECT_EQ(tab_->getUpperLine()->getString(), "Sara: " + arabic);
+}
+
 TEST_F(HistoryTabTest, Picture) {
   showTrick("Omar joined the table", "well played, partner");
   EXPECT_TRUE(app_.shows("Sara: well played, partner"));

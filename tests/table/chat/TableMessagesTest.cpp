@@ -199,9 +199,12 @@ TEST_F(TableMessagesTest, LeavingIsAskedAndOnlyAYesLeaves) {
 }
 
 TEST_F(TableMessagesTest, Pictures) {
-  for (const char* line : {"69,Omar,good luck everyone", "69,Sara,thanks you too", "69,Lina,who leads?"})
+  for (const char* line :
+       {"69,Omar,good luck everyone", "69,Sara,thanks you too",
+        "69,\u0644\u064a\u0646\u0627,\u0645\u064a\u0646 \u0628\u064a\u0628\u0644\u0634\u061f",
+        "69,Lina,who leads?"})
     say({line});
-  ASSERT_TRUE(table_.waitFor([&] { return chat().getLines().size() >= 3; }));
+  ASSERT_TRUE(table_.waitFor([&] { return chat().getLines().size() >= 4; }));
   table_.app().step(30);
   screenshot("table_history_tab_en");
   table_.app().tap("Misc/Chat_button.png");
