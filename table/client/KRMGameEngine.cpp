@@ -246,6 +246,8 @@ void KRMGameEngine::onResetTallies(const Fields& /*fields*/) {
 
 void KRMGameEngine::onPacedPickSuit(const Fields& fields) {
   const int seat = numberAt(fields, 1);
+  // The trump is asked for when the picker shows, after the pause that follows the request.
+  startTurnClock();
   if (KRMDovrinGameLayer* table = scene()) table->drawPickSuit(seat, seat == ownSeat_);
 }
 

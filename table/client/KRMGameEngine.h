@@ -39,6 +39,7 @@ class KRMGameEngine : public engine::Node {
   }
   ~KRMGameEngine() override;
 
+  using engine::Node::init;
   bool init(KRMDovrinFacade* facade) { return initWithFacade(facade); }
   /// Reads the table's settings, starts the pump and the bot timer, observes "playAgain" and "leaveTable".
   bool initWithFacade(KRMDovrinFacade* facade);
@@ -160,7 +161,9 @@ class KRMGameEngine : public engine::Node {
   void playSound(const std::string& path);
   void addSystemLine(const std::string& text);
   std::string rosterName(const std::string& memberId) const;
-  /// Whether the move answered now counts as fast, on the frame clock since the last turn to play.
+  /// A request to bid, to name the trump or to play: the answer to it is timed on the frame clock from now.
+  void startTurnClock();
+  /// Whether the move answered now counts as fast: within two seconds of its request.
   bool isFastMove() const;
   void sendMove(TableCode code, const std::string& value, bool countCard);
   void finishOwnMove();
@@ -271,7 +274,7 @@ class KRMGameEngine : public engine::Node {
   bool readySent_ = false;
   int trickWinnerSeat_ = 0;
   std::vector<std::string> mutedIds_;
-  /// The frame clock's reading at the last turn to play; before the first one no move counts as fast.
+  /// The frame clock's reading at the last request to move; before the first one no move counts as fast.
   double turnClock_ = -std::numeric_limits<double>::infinity();
   int gameOverCount_ = 0;
   int lastRowRed_ = 0;

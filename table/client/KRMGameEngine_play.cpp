@@ -103,6 +103,7 @@ void KRMGameEngine::onTricksTaken(const Fields& fields) {
 
 void KRMGameEngine::onBidRequest(const Fields& fields) {
   const int seat = numberAt(fields, 1);
+  startTurnClock();
   checkTimers(seat, int(MoveKind::Bid));
   if (KRMDovrinGameLayer* table = scene()) table->drawTurnToBet(seat, numberAt(fields, 2), seat == ownSeat_);
   if (seat == ownSeat_ && isOnline() && ownSeat_ == 0) showHint(kBidHint);
@@ -110,7 +111,7 @@ void KRMGameEngine::onBidRequest(const Fields& fields) {
 
 void KRMGameEngine::onPlayRequest(const Fields& fields) {
   const int seat = numberAt(fields, 1);
-  turnClock_ = engine::Director::getInstance().getTotalTime();
+  startTurnClock();
   checkTimers(seat, int(MoveKind::Card));
   if (KRMDovrinGameLayer* table = scene()) table->drawDovrinPlayCard(seat, fields[2], seat == ownSeat_);
   if (seat == ownSeat_ && ownSeat_ == 0) showHint(kPlayHint);
@@ -258,6 +259,8 @@ void KRMGameEngine::hideSuitSelector() {
     selector->hide();
   }
 }
+
+void KRMGameEngine::startTurnClock() { turnClock_ = engine::Director::getInstance().getTotalTime(); }
 
 bool KRMGameEngine::isFastMove() const {
   return engine::Director::getInstance().getTotalTime() - turnClock_ <= kFastPlaySeconds;

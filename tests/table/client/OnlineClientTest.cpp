@@ -32,7 +32,7 @@ constexpr const char* kGame = "9001,";
 
 class ClientOnlineTest : public ::testing::Test {
  protected:
-  explicit ClientOnlineTest(OnlineTable::Options options = {.memberName = "Ali", .guest = true})
+  explicit ClientOnlineTest(const OnlineTable::Options& options = {.memberName = "Ali", .guest = true})
       : table_(options) {
     facade_ = table_.grant();
   }
@@ -190,19 +190,28 @@ TEST_F(ClientOnlineTest, MovesTheServiceMakesForTheOwnSeatGoOutAsTheClientsOwn) 
   EXPECT_EQ(nextBeforeProbe(), "106,0,0");
 }
 
-TEST_F(ClientOnlineTest, FastPlayIsTimedOnTheFrameClockFromTheLastTurnToPlay) {
+TEST_F(ClientOnlineTest, FastPlayIsTimedOnTheFrameClockFromTheRequestToMove) {
   seatAt0();
-  sayAndWait({"22,0,A"});
-  table_.app().advance(1.0f);
-  engine().sendBet(9);
-  EXPECT_EQ(next(), "43,0,9,1");
-  engine().sendPlayedCard("AS");
-  EXPECT_EQ(next(), "41,0,AS,1");
-  sayAndWait({"22,0,A"});
-  table_.app().advance(3.0f);
-  engine().sendPlayedCard("KS");
-  EXPECT_EQ(next(), "41,0,KS,0");
-  EXPECT_EQ(nextBeforeProbe(), "106,0,1");
+  const struct {
+    const char* request;
+    float seconds;
+    void (*move)(KRMGameEngine&);
+    const char* sent;
+  } kCases[] = {
+      {"21,0,7", 1.0f, [](KRMGameEngine& c) { c.sendBet(9); }, "43,0,9,1"},
+      {"21,0,7", 3.0f, [](KRMGameEngine& c) { c.sendBet(-1); }, "43,0,-1,0"},
+      {"23,0", 1.5f, [](KRMGameEngine& c) { c.sendSuitType("H"); }, "42,0,H,1"},
+      {"22,0,A", 1.0f, [](KRMGameEngine& c) { c.sendPlayedCard("AS"); }, "41,0,AS,1"},
+      {"22,0,A", 3.0f, [](KRMGameEngine& c) { c.sendPlayedCard("KS"); }, "41,0,KS,0"},
+      {"22,0,H", 0.5f, [](KRMGameEngine& c) { c.sendPlayedCard("2H"); }, "41,0,2H,1"},
+  };
+  for (const auto& c : kCases) {
+    sayAndWait({c.request});
+    table_.app().advance(c.seconds);
+    c.move(engine());
+    EXPECT_EQ(next(), c.sent) << c.request << " answered after " << c.seconds << " s";
+  }
+  EXPECT_EQ(nextBeforeProbe(), "106,0,2") << "two fast cards";
   EXPECT_EQ(nextBeforeProbe(), "106,0,0");
 }
 
