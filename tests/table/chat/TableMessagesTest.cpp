@@ -138,10 +138,12 @@ TEST_F(TableMessagesTest, EverySeatButTheRequesterSpeaksItsAnswer) {
 }
 
 TEST_F(TableMessagesTest, NoticesReachOnlyTheirSeatsAndSuddenDeathClosesByItself) {
+  scene().playerSays(2, "Hi");
   say({"15,4,0,2,3", "15,3,0,1,0"});
   ASSERT_TRUE(waitForPopup());
   EXPECT_EQ(popup().getMessageLabel()->getString(), localizedText(TextId::OnlyHumanCannotStand));
   EXPECT_FALSE(popup().getYesButton()->isVisible());
+  EXPECT_LT(scene().getCharacter(2)->getBubble()->getScale(), 1) << "the notice hides the bubbles first";
   table_.app().tapAt({240, 160});
   EXPECT_FALSE(popup().isVisible());
 
@@ -233,6 +235,25 @@ TEST_F(ArabicTableMessagesTest, Pictures) {
   ASSERT_TRUE(waitForPopup());
   table_.app().step(30);
   screenshot("table_vote_ar");
+}
+
+/// A spectator hears only the answers addressed to the spectators as well.
+class SpectatorMessagesTest : public TableMessagesTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(facade_, nullptr) << "the service's grant opened no table";
+    ASSERT_EQ(next(), "101,-1,77,9001") << "the first join";
+    say({std::string("6,0,") + kOthers});
+    ASSERT_TRUE(table_.waitFor([&] { return state().userAt(3) != nullptr; }));
+    ASSERT_EQ(state().getSeatNumber(), -1);
+  }
+};
+
+TEST_F(SpectatorMessagesTest, HearsVoteAnswersOnlyWhenTheyAreForSpectatorsToo) {
+  say({"15,13,0,1,2,|,1", "15,13,0,3,4,|,0"});
+  ASSERT_TRUE(table_.waitFor([&] { return bubble(3) == localizedText(TextId::No); }));
+  EXPECT_EQ(bubble(1), "");
+  EXPECT_EQ(bubble(2), "");
 }
 
 /// Offline, a yes to leaving brings the menu music back before the table goes.
