@@ -126,6 +126,33 @@ TEST_F(ClientRestartTest, ARestartEmptiesTheQueueBeforeTheNewGameOpens) {
   EXPECT_NE(facade().settings().turnTime, kMarkTurnTime);
 }
 
+using ClientStateTest = TickedClientTable;
+
+TEST_F(ClientStateTest, SeatsKeepTheirUsersUntilTheirIdentityChanges) {
+  state().getUsersList()->addOfflineUser("88", "Sami", 1);
+  state().getUsersList()->addOfflineUser("89", "Rami", 0);
+  const engine::Ref<KRMUserValueObject> sami = state().getUsersList()->userByIdent("88");
+  const engine::Ref<KRMUserValueObject> rami = state().getUsersList()->userByIdent("89");
+  engine().executeMessage({"6", "1", "88", "404", "0"});
+  EXPECT_EQ(state().userAt(1), sami.get());
+  engine().executeMessage({"6", "1", "88", "404", "0"});
+  EXPECT_EQ(state().userAt(1), sami.get()) << "the same identities leave the seat as it was";
+  EXPECT_EQ(sami->getSeatNumber(), 1);
+  EXPECT_EQ(state().getPlayingUserNameAt(2), "ORVEK-III");
+  EXPECT_EQ(state().getPlayingUserNameAt(3), "");
+  engine().executeMessage({"6", "1", "89", "404", "0"});
+  EXPECT_EQ(state().userAt(1), rami.get());
+  EXPECT_EQ(rami->getSeatNumber(), 1);
+  EXPECT_EQ(sami->getSeatNumber(), KRMUserValueObject::kNoSeat);
+  EXPECT_TRUE(sami->getIsSpectator());
+  engine().executeMessage({"6", "1", "0", "404", "0"});
+  EXPECT_EQ(state().userAt(1), nullptr);
+  EXPECT_EQ(rami->getSeatNumber(), KRMUserValueObject::kNoSeat);
+  EXPECT_EQ(state().getPlayingUserNameAt(1), "");
+  EXPECT_FALSE(state().hasAllPlayingUsers());
+  EXPECT_TRUE(state().isRoomOwner()) << "offline the player is seat 0";
+}
+
 using ClientScoreTest = TickedClientTable;
 
 TEST_F(ClientScoreTest, EveryThirdGameEndAsksForARatingUnlessOneWasShown) {

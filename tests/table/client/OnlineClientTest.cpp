@@ -221,6 +221,7 @@ TEST_F(ClientOnlineTest, VotesAreRefusedWithAReasonUntilTheyMayBeAsked) {
     EXPECT_TRUE(table_.app().stepUntil([&] { return table_.app().shows(reason); }, 2)) << reason;
     EXPECT_EQ(nextBeforeProbe(), "106," + std::to_string(engine().getOwnSeat()) + ",0") << reason;
   };
+  EXPECT_FALSE(state().isRoomOwner()) << "a spectator hosts nothing";
   refuses(&KRMGameEngine::requestDraw, "This action is only for the players!");
   seatAt0("404,404,404");
   refuses(&KRMGameEngine::requestDraw, "You cannot request to draw, the game has not started yet!");
