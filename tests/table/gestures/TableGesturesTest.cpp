@@ -54,12 +54,13 @@ TEST_F(TableGesturesTest, AGesturePickedAndAimedGoesToTheHumanSeatsAndUsesOneIte
   EXPECT_EQ(scene().getPendingGesture(), 171);
   EXPECT_TRUE(app().shows("TAP A PLAYER"));
 
-  KRMCharacter& target = *scene().getCharacter(3);
+  // The computer player's figure, which is drawn without a profile from the web service; the figure's
+  // own tap handler names it.
+  KRMCharacter& target = *scene().getCharacter(1);
   ASSERT_TRUE(target.isOccupied());
-  // The figure takes the tap once its player's profile has drawn it; the service here serves none.
   target.characterClicked();
   const std::string payload = R"({"text":"Ali [Face Slap] )" + target.getUserName() +
-                              R"(","motionId":"171","target":"3","sender":"0"})";
+                              R"(","motionId":"171","target":"1","sender":"0"})";
   EXPECT_EQ(table_.nextStartingWith("-10,503,"), "-10,503,3,5001,0,5002, 0," + encode(payload));
   const engine::Ref<engine::Dictionary> consumed = navigation.last(action::kConsumeItem);
   ASSERT_TRUE(consumed);
@@ -81,7 +82,7 @@ TEST_F(TableGesturesTest, ACancelledGestureIsNotSent) {
   app().tap("StoreScene/closeButtonWhite.png");
   EXPECT_EQ(scene().getPendingGesture(), KRMDovrinGameLayer::kNoGesture);
   EXPECT_FALSE(app().shows("TAP A PLAYER"));
-  scene().getCharacter(3)->characterClicked();
+  scene().getCharacter(1)->characterClicked();
   app().advance(0.2f);
   for (const std::string& sent : table_.drain()) EXPECT_FALSE(sent.starts_with("-10,503,")) << sent;
 }
