@@ -17,6 +17,9 @@ bool KRMTable::init(int index) {
   picture_->setPosition({0, 0});
   addChild(picture_);
   setContentSize(picture_->getContentSize());
+  // Placed by its centre, like a picture.
+  setAnchorPoint({0.5f, 0.5f});
+  setIgnoreAnchorPointForPosition(false);
   return true;
 }
 

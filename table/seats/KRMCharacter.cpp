@@ -155,8 +155,12 @@ void KRMCharacter::updatePlayerTexture() {
 
 void KRMCharacter::setOccupied(bool occupied) {
   occupied_ = occupied;
-  tapItem_->setEnabled(occupied);
+  updateTapItem();
 }
+
+// The figure takes a touch only while a gesture waits for its target, so that it never keeps a tap from
+// the cards or the plates over it.
+void KRMCharacter::updateTapItem() { tapItem_->setEnabled(occupied_ && gestureId_ != kNoGesture); }
 
 void KRMCharacter::updateLabel() {
   if (const SeatLayout* layout = layoutOf(seat_)) options_->setUsernameBack(layout->back);
@@ -268,10 +272,17 @@ void KRMCharacter::characterClicked() {
 void KRMCharacter::gestureSelection(engine::Object* info) {
   if (const auto* request = dynamic_cast<engine::Dictionary*>(info))
     gestureId_ = request->getInt("gestureID");
+  updateTapItem();
 }
 
-void KRMCharacter::gestureSelectedPlayer(engine::Object* /*info*/) { gestureId_ = kNoGesture; }
+void KRMCharacter::gestureSelectedPlayer(engine::Object* /*info*/) {
+  gestureId_ = kNoGesture;
+  updateTapItem();
+}
 
-void KRMCharacter::gestureCancel(engine::Object* /*info*/) { gestureId_ = kNoGesture; }
+void KRMCharacter::gestureCancel(engine::Object* /*info*/) {
+  gestureId_ = kNoGesture;
+  updateTapItem();
+}
 
 }  // namespace dovrin

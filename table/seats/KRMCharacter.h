@@ -97,6 +97,7 @@ class KRMCharacter : public KRMAbstractView {
   void arrangePlayeOptions();
   void arrange();
   void setOccupied(bool occupied);
+  void updateTapItem();
 
   engine::Ref<engine::Sprite> avatar_;
   engine::Ref<KRMPlayerOptions> options_;

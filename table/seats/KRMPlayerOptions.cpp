@@ -187,6 +187,7 @@ void KRMPlayerOptions::arrange() {
               {back.width - kBarInset, back.height - kBarInset}};
   timerBar_->setPosition(fullBar_.origin);
   currentBar_ = fullBar_;
+  currentBar_.size.width = 0;
   setBarWidth(0);
   arrangeWaitingBox();
   arrangeMark();

@@ -78,7 +78,8 @@ class KRMPlayerOptions : public KRMAbstractView {
   void updateAnim();
   void timerEnd();
   bool isTimerRunning() const { return timerRunning_; }
-  float getBarWidth() const { return currentBar_.size.width; }
+  /// The width of the bar on show.
+  float getBarWidth() const { return timerBar_->getContentSize().width; }
   const engine::Rect& getFullBar() const { return fullBar_; }
 
   /// The fast-play mark: the text pops up over the plate with a star and goes after a moment.

@@ -1,5 +1,6 @@
 #include "table/seats/KRMPlayerOptionsPopup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -22,30 +23,39 @@ constexpr int kTitleZ = 999;
 constexpr engine::Size kTitleBox{300, 100};
 constexpr engine::Vec2 kTitlePosition{240, 215};
 constexpr const char* kFramePicture = "PlayerOptionsScreen/profile.png";
-constexpr engine::Vec2 kFramePosition{190, 196};
+constexpr engine::Vec2 kFramePosition{190, 201};
 constexpr engine::Vec2 kMaskPosition{240, 160};
-constexpr engine::Vec2 kNamePosition{190, 165};
-constexpr float kNameSize = 24;
+constexpr engine::Vec2 kNamePosition{190, 160};
+constexpr float kNameSize = 20;
 constexpr const char* kStatPanel = "Profile/Offline_panel.png";
 constexpr float kStatPanelScale = 0.85f;
 constexpr engine::Vec2 kStatPanels[] = {{190, 140}, {284, 140}, {284, 115}, {284, 90}, {190, 115}, {190, 90}};
+/// The statistics' texts: the right column's captions are long, and the Arabic face is large.
 constexpr float kStatSize = 18;
+constexpr float kRightStatSize = 14;
+constexpr float kArabicStatSize = 10;
 constexpr float kArabicShrink = 4;
 constexpr const char* kOrvekAvatar = "OrvekAvatar.png";
-constexpr float kOrvekMessageRise = 40;
-constexpr float kButtonScale = 0.5f;
-constexpr engine::Vec2 kMainButtonPosition{153, 54};
+/// The remove and stand-up button, in the panel's space: right of the picture, under the add-friend button
+/// and clear of the statistics.
+constexpr float kButtonScale = 0.8f;
+constexpr engine::Vec2 kMainButtonPosition{265, 168};
 constexpr engine::Vec2 kAddFriendShift{45, 40};
 constexpr float kSideIconShift = 50;
-constexpr engine::Size kDescriptionView{100, 100};
-constexpr engine::Size kDescriptionContent{480, 320};
-constexpr engine::Vec2 kDescriptionPosition{100, -100};
-constexpr engine::Vec2 kMemberDescription{120, -420};
+/// The description and the popup's message read in a box under the statistics, left of the location.
+constexpr engine::Size kDescriptionView{130, 34};
+constexpr engine::Vec2 kDescriptionPosition{100, 46};
 constexpr float kDescriptionSize = 12;
+constexpr float kMessageSize = 14;
 constexpr float kSmallArabic = 8;
 constexpr float kGamesPlayedArabic = 10;
 
-float statSize() { return byLanguage(kStatSize, kStatSize - kArabicShrink); }
+float captionSize() { return byLanguage(kStatSize, kArabicStatSize); }
+float rightCaptionSize() { return byLanguage(kRightStatSize, kArabicStatSize); }
+/// The values are numbers and Latin names, in the Latin face in both languages.
+float valueSize() { return byLanguage(kStatSize, kStatSize - kArabicShrink); }
+float rightValueSize() { return byLanguage(kRightStatSize, kRightStatSize); }
+float rightCaptionX() { return byLanguage(262.0f, 268.0f); }
 
 std::string withLineBreaks(std::string text) {
   constexpr std::string_view kBreak = "<br/>";
@@ -110,13 +120,27 @@ void KRMPlayerOptionsPopup::buildDescription() {
   engine::Label* message = getMessageLabel();
   engine::Ref<engine::Label> held(message);
   message->removeFromParent();
+  message->setAnchorPoint({0, 0});
+  message->setHorizontalAlignment(engine::TextHAlignment::Left);
   description_ = engine::ScrollView::create(kDescriptionView);
-  description_->setContentSize(kDescriptionContent);
   description_->setDirection(engine::ScrollDirection::Vertical);
   description_->setPosition(kDescriptionPosition);
   description_->setDelegate(this);
+  description_->setClippingToBounds(true);
   description_->getContainer()->addChild(held);
-  getDimLayer()->addChild(description_);
+  getDimLayer()->addChild(description_, 1);
+}
+
+void KRMPlayerOptionsPopup::showDescription(const std::string& text, float size) {
+  engine::Label* message = getMessageLabel();
+  message->setFontSize(size);
+  message->setDimensions({kDescriptionView.width, 0});
+  message->setHorizontalAlignment(engine::TextHAlignment::Left);
+  message->setString(text);
+  const float height = std::max(message->getContentSize().height, kDescriptionView.height);
+  message->setPosition({0, height - message->getContentSize().height});
+  description_->setContentSize({kDescriptionView.width, height});
+  description_->setContentOffset({0, kDescriptionView.height - height});
 }
 
 void KRMPlayerOptionsPopup::buildStatistics() {
@@ -127,22 +151,22 @@ void KRMPlayerOptionsPopup::buildStatistics() {
     panel->setPosition(at);
     dim->addChild(panel);
   }
-  addText(localizedText(TextId::RankCaption), {170, 140}, statSize());
+  addText(localizedText(TextId::RankCaption), {170, 140}, captionSize());
   engine::Ref<engine::Sprite> leaves = createImageView("GrapeLeaves.png");
   leaves->setScale(0.6f);
   leaves->setPosition({170, 115});
   dim->addChild(leaves, 1);
-  addText(localizedText(TextId::Level), {170, 88}, statSize());
-  addText(localizedText(TextId::GamesPlayed), {266, 138}, statSize());
-  addText(localizedText(TextId::WinRatio), {266, 113}, statSize());
-  rank_ = addText(localizedText(TextId::Score), {210, 140}, statSize());
-  leaves_ = addText(localizedText(TextId::Prestige), {210, 115}, statSize());
-  level_ = addText(localizedText(TextId::Millions), {210, 90}, statSize());
-  played_ = addText(localizedText(TextId::GamesPlayedZero), {304, 140}, statSize());
-  ratio_ = addText("100 %", {304, 115}, statSize());
-  country_ = addText(localizedText(TextId::IsleOfDovrin), {284, 90}, statSize());
+  addText(localizedText(TextId::Level), {170, 88}, captionSize());
+  addText(localizedText(TextId::GamesPlayed), {rightCaptionX(), 140}, rightCaptionSize());
+  addText(localizedText(TextId::WinRatio), {rightCaptionX(), 115}, rightCaptionSize());
+  rank_ = addText(localizedText(TextId::Score), {210, 140}, valueSize());
+  leaves_ = addText(localizedText(TextId::Prestige), {210, 115}, valueSize());
+  level_ = addText(localizedText(TextId::Millions), {210, 90}, valueSize());
+  played_ = addText(localizedText(TextId::GamesPlayedZero), {306, 140}, rightValueSize());
+  ratio_ = addText("100 %", {306, 115}, rightValueSize());
+  country_ = addText(localizedText(TextId::IsleOfDovrin), {284, 90}, valueSize());
   country_->setHorizontalAlignment(engine::TextHAlignment::Right);
-  location_ = addText(localizedText(TextId::IsleOfDovrin), {284, 65}, statSize());
+  location_ = addText(localizedText(TextId::IsleOfDovrin), {284, 65}, valueSize());
 }
 
 void KRMPlayerOptionsPopup::popupContent(bool redSide, int kind, int seat, const std::string& message,
@@ -152,7 +176,7 @@ void KRMPlayerOptionsPopup::popupContent(bool redSide, int kind, int seat, const
   setKind(kind);
   fillButtons(kind);
   setSeat(seat);
-  setLeftAlignedMessage(message);
+  showDescription(message, byLanguage(kMessageSize, kMessageSize - kArabicShrink));
   KRMDataLocator* locator = getFacade() ? getFacade()->getDataLocator() : nullptr;
   KRMUserValueObject* user = locator ? locator->userAt(seat) : nullptr;
   if (user) {
@@ -173,6 +197,7 @@ void KRMPlayerOptionsPopup::fillButtons(int kind) {
                                                  : ImageId::StandUpButton;
     main = makeButton(image, kMainButtonPosition, &KRMSeatOptionsPopup::optionHandler);
     if (main) {
+      main->setAnchorPoint({0, 0});  // scales about the item, which stands at the button's origin
       main->setScale(kButtonScale);
       main->setVisible(kind == kStandUp || mayRemovePlayers());
     }
@@ -209,7 +234,7 @@ std::string KRMPlayerOptionsPopup::winRatio(const std::string& won, const std::s
 void KRMPlayerOptionsPopup::fillMember(const KRMUserValueObject& user, const std::string& imagePath) {
   name_->setString(user.getUsername());
   if (!user.getDescription().empty())
-    setLeftAlignedMessageWithFontSize(withLineBreaks(user.getDescription()), kDescriptionSize);
+    showDescription(withLineBreaks(user.getDescription()), kDescriptionSize);
   rank_->setString(std::to_string(user.getRank()));
   leaves_->setString(std::to_string(user.getGrapeLeaves()));
   level_->setString(std::to_string(user.getLevel()));
@@ -218,7 +243,6 @@ void KRMPlayerOptionsPopup::fillMember(const KRMUserValueObject& user, const std
   country_->setString(user.getCountryName());
   played_->setString(user.getGamesPlayed());
   if (isArabic()) played_->setFontSize(kGamesPlayedArabic);
-  getMessageLabel()->setPosition(kMemberDescription);
   std::error_code missing;
   if (imagePath.empty() || !std::filesystem::is_regular_file(imagePath, missing)) return;
   if (engine::Ref<engine::Texture2D> picture = engine::TextureCache::getInstance().addImage(imagePath))
@@ -228,17 +252,19 @@ void KRMPlayerOptionsPopup::fillMember(const KRMUserValueObject& user, const std
 void KRMPlayerOptionsPopup::fillOrvek(const KRMUserValueObject& user) {
   name_->setString(user.getDisplayName());
   setImageFor(*avatar_, kOrvekAvatar);
-  setLeftAlignedMessage(localizedText(TextId::OrvekGreeting));
-  getMessageLabel()->setPosition({frame_->getPositionX(), frame_->getPositionY() + kOrvekMessageRise});
+  showDescription(localizedText(TextId::OrvekGreeting),
+                  byLanguage(kMessageSize, kMessageSize - kArabicShrink));
   for (engine::Label* value : {rank_.get(), leaves_.get(), level_.get(), played_.get()})
     value->setString(localizedText(TextId::Millions));
   ratio_->setString("100 %");
   location_->setString(localizedText(TextId::IsleOfDovrin));
   country_->setString(localizedText(TextId::LandOfDovrin));
-  if (isArabic()) {
-    country_->setFontSize(kSmallArabic);
-    played_->setFontSize(kSmallArabic);
-  }
+  // The computer player's values are words, which the Arabic face draws large.
+  if (!isArabic()) return;
+  for (engine::Label* value : {rank_.get(), leaves_.get(), level_.get(), location_.get()})
+    value->setFontSize(kArabicStatSize);
+  country_->setFontSize(kSmallArabic);
+  played_->setFontSize(kSmallArabic);
 }
 
 void KRMPlayerOptionsPopup::optionHandler() {

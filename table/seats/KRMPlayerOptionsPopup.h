@@ -55,6 +55,8 @@ class KRMPlayerOptionsPopup : public KRMSeatOptionsPopup, public engine::ScrollV
   void buildHeader();
   void buildDescription();
   void buildStatistics();
+  /// The text in the description box, from its top.
+  void showDescription(const std::string& text, float size);
   engine::Ref<engine::Label> addText(const std::string& text, engine::Vec2 position, float size);
   void fillButtons(int kind);
   void fillMember(const KRMUserValueObject& user, const std::string& imagePath);

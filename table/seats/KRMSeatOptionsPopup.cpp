@@ -20,9 +20,11 @@ constexpr const char* kRedIcon = "RedIconCharacter.png";
 constexpr const char* kBlueIcon = "BlueIconCharacter.png";
 constexpr engine::Vec2 kSideIconPosition{185, 265};
 constexpr engine::Vec2 kAddOrvekClose{337, 258};
-/// The buttons stand this far below the panel's top, less half their height.
+/// The buttons stand this far below the panel's top, less half their height; a pair stands higher, so
+/// that the second stays inside the panel.
 constexpr float kMainButtonDrop = 180;
-constexpr float kSecondButtonDrop = 230;
+constexpr float kFirstOfTwoDrop = 160;
+constexpr float kSecondButtonDrop = 205;
 constexpr const char* kArabicTitle = "خيارات المقعد";
 constexpr engine::Size kTitleBox{300, 100};
 constexpr int kBasicLevel = 1;
@@ -94,7 +96,7 @@ void KRMSeatOptionsPopup::fillAddOrvek() {
     secondButton_ = makeButton(ImageId::AddGeniusOrvekButton, {}, &KRMSeatOptionsPopup::addFriendClicked);
     if (secondButton_) {
       const engine::Size panel = getPanel()->getContentSize();
-      const engine::Size item = secondButton_->getContentSize();
+      const engine::Size item = secondButton_->getMenuItem()->getContentSize();
       secondButton_->setPosition({panel.width / 2, panel.height - item.height / 2 - kSecondButtonDrop});
     }
   }
@@ -108,8 +110,9 @@ void KRMSeatOptionsPopup::fillSitHere() {
 void KRMSeatOptionsPopup::placeMainButton() {
   if (!mainButton_) return;
   const engine::Size panel = getPanel()->getContentSize();
-  const engine::Size item = mainButton_->getContentSize();
-  mainButton_->setPosition({panel.width / 2, panel.height - item.height / 2 - kMainButtonDrop});
+  const engine::Size item = mainButton_->getMenuItem()->getContentSize();
+  const float drop = secondButton_ ? kFirstOfTwoDrop : kMainButtonDrop;
+  mainButton_->setPosition({panel.width / 2, panel.height - item.height / 2 - drop});
 }
 
 void KRMSeatOptionsPopup::setSeatTitle() {
