@@ -37,17 +37,10 @@ Fan fanFor(int cards) {
 
 bool KRMPlayAllView::init() {
   if (!KRMAbstractView::init(engine::Color4B{0, 0, 0, 0}, 0, 0)) return false;
-  const bool arabic = currentTextLanguage() == TextLanguage::Arabic;
-  label_ = engine::Label::create(arabic ? kArabicLabel : kEnglishLabel, kAppFont,
-                                 arabic ? kArabicLabelSize : kEnglishLabelSize);
-  label_->setColor({0, 0, 0});
-  label_->setOpacity(kLabelOpacity);
   button_ = createUIButtonView(kButton, kButtonTouched, nullptr, "", kButtonSize,
                                [this](engine::MenuItem*) { buttonBackHandler(); });
   if (button_) addChild(button_);
-  const engine::Vec2 buttonAt = button_ ? button_->getPosition() : engine::Vec2{};
-  label_->setPosition({buttonAt.x, buttonAt.y - kLabelBelowButton});
-  addChild(label_);
+  addLabel();
   container_ = engine::LayerColor::create(engine::Color4B{0, 0, 0, 0}, 0, 0);
   addChild(container_);
   for (engine::Ref<engine::Sprite>& card : cards_) {
@@ -55,6 +48,21 @@ bool KRMPlayAllView::init() {
     container_->addChild(card);
   }
   return true;
+}
+
+void KRMPlayAllView::addLabel() {
+  const bool arabic = currentTextLanguage() == TextLanguage::Arabic;
+  label_ = engine::Label::create(arabic ? kArabicLabel : kEnglishLabel, kAppFont,
+                                 arabic ? kArabicLabelSize : kEnglishLabelSize);
+  label_->setColor({0, 0, 0});
+  label_->setOpacity(kLabelOpacity);
+  const engine::Vec2 buttonAt = buttonPosition();
+  label_->setPosition({buttonAt.x, buttonAt.y - kLabelBelowButton});
+  addChild(label_);
+}
+
+engine::Vec2 KRMPlayAllView::buttonPosition() const {
+  return button_ ? button_->getPosition() : engine::Vec2{};
 }
 
 void KRMPlayAllView::drawCardsFromSpriteSheet(const std::vector<std::string>& paths) {
@@ -67,7 +75,7 @@ void KRMPlayAllView::drawCardsFromSpriteSheet(const std::vector<std::string>& pa
     card.setPosition({kCardSpacing * static_cast<float>(i), 0});
   }
   const Fan fan = fanFor(count);
-  const engine::Vec2 buttonAt = button_ ? button_->getPosition() : engine::Vec2{};
+  const engine::Vec2 buttonAt = buttonPosition();
   container_->setScale(fan.scale);
   container_->setPosition({buttonAt.x - fan.leftOfButton, buttonAt.y + kFanAboveButton});
 }

@@ -28,6 +28,10 @@ class KRMPlayAllView : public KRMAbstractView {
   engine::Sprite* getCard(int index) const;
 
  private:
+  /// "Play all!" across the lower part of the button.
+  void addLabel();
+  engine::Vec2 buttonPosition() const;
+
   std::array<engine::Ref<engine::Sprite>, kCards> cards_;
   engine::Ref<engine::LayerColor> container_;
   engine::Ref<KRMButton> button_;

@@ -16,15 +16,13 @@ constexpr engine::Vec2 kTargetAt{0, 1};
 constexpr float kTotalBeside = 35;
 constexpr float kTotalAbove = 1;
 
-engine::Ref<engine::Label> appLabel(float size) {
-  engine::Ref<engine::Label> label = engine::Label::create("", kAppFont, size);
+/// A white label in the app font, added to the widget at a place.
+engine::Ref<engine::Label> addLabel(engine::Node& parent, float size, engine::Vec2 at, engine::Size box = {},
+                                    engine::TextHAlignment alignment = engine::TextHAlignment::Center) {
+  engine::Ref<engine::Label> label = engine::Label::create("", kAppFont, size, box, alignment);
   label->setColor(kLabelColor);
-  return label;
-}
-
-engine::Ref<engine::Label> nameLabel(engine::TextHAlignment alignment) {
-  engine::Ref<engine::Label> label = engine::Label::create("", kAppFont, kNameSize, kNameBox, alignment);
-  label->setColor(kLabelColor);
+  label->setPosition(at);
+  parent.addChild(label);
   return label;
 }
 
@@ -37,22 +35,12 @@ bool KRMScoreInfo::init() {
   badge_->setFlipX(true);
   setContentSize(badge_->getContentSize());
   addChild(badge_);
-  targetLabel_ = appLabel(kTargetSize);
-  targetLabel_->setPosition(kTargetAt);
-  addChild(targetLabel_);
-  const float sideOfBadge = badge_->getContentSize().width / 2 + kNameBox.width / 2;
-  leftNameLabel_ = nameLabel(engine::TextHAlignment::Left);
-  leftNameLabel_->setPosition({sideOfBadge, 0});
-  addChild(leftNameLabel_);
-  rightNameLabel_ = nameLabel(engine::TextHAlignment::Right);
-  rightNameLabel_->setPosition({-sideOfBadge, 0});
-  addChild(rightNameLabel_);
-  redLabel_ = appLabel(kTotalSize);
-  redLabel_->setPosition({kTargetAt.x - kTotalBeside, kTargetAt.y + kTotalAbove});
-  addChild(redLabel_);
-  blueLabel_ = appLabel(kTotalSize);
-  blueLabel_->setPosition({kTargetAt.x + kTotalBeside, kTargetAt.y + kTotalAbove});
-  addChild(blueLabel_);
+  targetLabel_ = addLabel(*this, kTargetSize, kTargetAt);
+  redLabel_ = addLabel(*this, kTotalSize, {kTargetAt.x - kTotalBeside, kTargetAt.y + kTotalAbove});
+  blueLabel_ = addLabel(*this, kTotalSize, {kTargetAt.x + kTotalBeside, kTargetAt.y + kTotalAbove});
+  const float besideBadge = badge_->getContentSize().width / 2 + kNameBox.width / 2;
+  leftNameLabel_ = addLabel(*this, kNameSize, {besideBadge, 0}, kNameBox, engine::TextHAlignment::Left);
+  rightNameLabel_ = addLabel(*this, kNameSize, {-besideBadge, 0}, kNameBox, engine::TextHAlignment::Right);
   return true;
 }
 
