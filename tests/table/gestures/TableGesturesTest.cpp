@@ -29,6 +29,13 @@ engine::Vec2 worldCentre(const engine::Node& node) {
   return node.convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
+/// A point on a figure's left side, clear of the name plates of its own and the next seat.
+engine::Vec2 leftSideOf(const KRMCharacter& figure) {
+  const engine::Node& area = *figure.getTapItem();
+  const engine::Size size = area.getContentSize();
+  return area.convertToWorldSpace({size.width * 0.15f, size.height * 0.6f});
+}
+
 class TableGesturesTest : public ::testing::Test {
  protected:
   TableGesturesTest() {
@@ -54,11 +61,10 @@ TEST_F(TableGesturesTest, AGesturePickedAndAimedGoesToTheHumanSeatsAndUsesOneIte
   EXPECT_EQ(scene().getPendingGesture(), 171);
   EXPECT_TRUE(app().shows("TAP A PLAYER"));
 
-  // The computer player's figure, which is drawn without a profile from the web service; the figure's
-  // own tap handler names it.
+  // The computer player's figure, which is drawn without a profile from the web service.
   KRMCharacter& target = *scene().getCharacter(1);
   ASSERT_TRUE(target.isOccupied());
-  target.characterClicked();
+  app().tapAt(leftSideOf(target));
   const std::string payload = R"({"text":"Ali [Face Slap] )" + target.getUserName() +
                               R"(","motionId":"171","target":"1","sender":"0"})";
   EXPECT_EQ(table_.nextStartingWith("-10,503,"), "-10,503,3,5001,0,5002, 0," + encode(payload));
@@ -70,7 +76,7 @@ TEST_F(TableGesturesTest, AGesturePickedAndAimedGoesToTheHumanSeatsAndUsesOneIte
   EXPECT_FALSE(app().shows("TAP A PLAYER"));
 
   // Aimed once, sent once: a second tap on a player sends nothing more.
-  target.characterClicked();
+  app().tapAt(leftSideOf(target));
   app().advance(0.2f);
   for (const std::string& sent : table_.drain()) EXPECT_FALSE(sent.starts_with("-10,503,")) << sent;
 }
@@ -82,7 +88,7 @@ TEST_F(TableGesturesTest, ACancelledGestureIsNotSent) {
   app().tap("StoreScene/closeButtonWhite.png");
   EXPECT_EQ(scene().getPendingGesture(), KRMDovrinGameLayer::kNoGesture);
   EXPECT_FALSE(app().shows("TAP A PLAYER"));
-  scene().getCharacter(1)->characterClicked();
+  app().tapAt(leftSideOf(*scene().getCharacter(1)));
   app().advance(0.2f);
   for (const std::string& sent : table_.drain()) EXPECT_FALSE(sent.starts_with("-10,503,")) << sent;
 }
