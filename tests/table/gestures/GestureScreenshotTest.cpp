@@ -44,6 +44,10 @@ TEST_P(GestureScreenshotTest, ThePanelOpenWithItsBuyButton) {
   table_.app().advance(0.3f);
   ASSERT_TRUE(table_.app().shows("BUY"));
   shoot("panel");
+  table_.app().tap("Face Slap");
+  table_.app().advance(0.3f);
+  ASSERT_TRUE(table_.app().shows("TAP A PLAYER"));
+  shoot("prompt");
 }
 
 /// How far into each gesture's play its picture is taken.
