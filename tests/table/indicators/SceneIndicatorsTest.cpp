@@ -20,6 +20,7 @@
 #include "table/indicators/KRMScoreInfo.h"
 #include "table/indicators/KRMTableIndicators.h"
 #include "table/scene/KRMDovrinGameLayer.h"
+#include "table/sheet/KRMScoreSheetHolder.h"
 #include "tests/table/support/TableFixtures.h"
 
 namespace dovrin::test {
@@ -173,6 +174,16 @@ TEST(SceneIndicators, BidsCardsAndTheTricksEndGoThroughTheMarks) {
   EXPECT_TRUE(table.app().shows("RW Front 01 (1).png") || table.app().shows("RW Front 01 (2).png"));
   table.app().advance(0.5f);
   EXPECT_FALSE(table.app().shows("RW Front 01 (2).png")) << "the flourish leaves";
+}
+
+TEST(SceneIndicators, ATouchOnTheScoreBadgeOpensTheScoreSheet) {
+  OfflineTable table;
+  ASSERT_TRUE(table.scene());
+  KRMDovrinGameLayer& scene = *table.scene();
+  table.app().step();
+  EXPECT_FALSE(shown(scene.getScoreSheetHolder()));
+  table.app().tapAt(scene.getScoreInfo()->getPosition());
+  EXPECT_TRUE(shown(scene.getScoreSheetHolder()));
 }
 
 TEST(SceneIndicators, TheCountdownShowsOnceTheTableTellsTheTimeLeft) {
