@@ -41,6 +41,9 @@ void KRMScoreSheetHolder::buildCloseButton() {
   const engine::Vec2 topRight{panel->getPositionX() + size.width / 2,
                               panel->getPositionY() + size.height / 2};
   close->setPosition({topRight.x - kCloseInset.x, topRight.y - kCloseInset.y});
+  // A menu's own box takes no touch; with none, the button's middle is its picture's centre, where a tap on
+  // the button lands.
+  close->setContentSize({0, 0});
   close->setTouchPriority(kCloseTouchPriority);
   close->setTouchEnabled(true);
   getDimLayer()->reorderChild(close, panel->getZOrder() + 1);

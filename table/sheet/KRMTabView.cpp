@@ -24,18 +24,14 @@ constexpr engine::Vec2 kTabTitleBarPosition{179, 155};
 constexpr int kTabTitleBarZ = 10;
 constexpr int kMenuTouchPriority = -241;
 constexpr engine::Vec2 kWinningsMenuPosition{132, 13.5f};
-constexpr engine::Vec2 kRoundsMenuPosition{221, 13.5f};
-constexpr engine::Vec2 kTipsMenuPosition{304.5f, 13.5f};
 constexpr engine::Vec2 kPlayAgainPosition{125, 20};
 constexpr engine::Vec2 kLeaveTablePosition{225, 20};
 constexpr float kScoresSelectedScaleX = 0.94f;
 constexpr float kRoundsSelectedScaleX = 0.92f;
 constexpr float kTipsSelectedScaleX = 0.9f;
-/// The rounds button's menu is as wide as this share of the selected frame.
-constexpr float kRoundsMenuWidthShare = 0.94f;
 
 /// A tab button's look: its frame with the tab's words at the centre.
-engine::Ref<engine::MenuItem> tabLook(const char* frame, int words, float scaleX) {
+engine::Ref<engine::MenuItem> tabLook(const char* frame, ImageId words, float scaleX) {
   engine::Ref<engine::Sprite> image = sheet::picture(frame);
   image->setScaleX(scaleX);
   sheet::addAtCentre(*image, sheet::picture(localizedImagePath(words)));
@@ -54,29 +50,28 @@ bool KRMTabView::initWithColor(engine::Color4B color, engine::Size size) {
   buildBackground();
   buildLabels();
   buildTabTitleBar();
-  winningsTabButton_ = buildTabButton(kWinnings, static_cast<int>(ImageId::WinningsTab),
-                                      static_cast<int>(ImageId::WinningsTabSelected), 1);
-  tabTitleBg_->addChild(tabMenu(winningsTabButton_.get(), kWinningsMenuPosition, 0));
-  playAgain_ = buildEndButton(static_cast<int>(ImageId::PlayAgain), kPlayAgainPosition, kPlayAgainTag,
-                              &KRMTabView::playAgainButtonClick);
-  leaveTable_ = buildEndButton(static_cast<int>(ImageId::LeaveTable), kLeaveTablePosition, kLeaveTableTag,
-                               &KRMTabView::leaveTableButtonClick);
-  scoresTabButton_ = buildTabButton(kScores, static_cast<int>(ImageId::ScoreTab),
-                                    static_cast<int>(ImageId::ScoreTabSelected), kScoresSelectedScaleX);
-  lookSelected(scoresTabButton_.get(), true);
-  tabTitleBg_->addChild(tabMenu(scoresTabButton_.get(), kScoresMenuPosition, kScoresMenuTag));
-  roundsTabButton_ = buildTabButton(kRounds, static_cast<int>(ImageId::RoundsTab),
-                                    static_cast<int>(ImageId::RoundsTabSelected), kRoundsSelectedScaleX);
-  engine::Ref<engine::Menu> rounds = tabMenu(roundsTabButton_.get(), kRoundsMenuPosition, 0);
-  const engine::Node* roundsSelected = roundsTabButton_->getSubItems()[kSelected].get();
-  rounds->setContentSize({roundsSelected->getContentSize().width * kRoundsMenuWidthShare,
-                          roundsSelected->getContentSize().height});
-  tipsTabButton_ = buildTabButton(kTips, static_cast<int>(ImageId::TipsTab),
-                                  static_cast<int>(ImageId::TipsTabSelected), kTipsSelectedScaleX);
-  tabMenu(tipsTabButton_.get(), kTipsMenuPosition, 0);
+  buildTabButtons();
   showEndButtons(initialTab_ == kWinnings);
   setContentSize(background_->getContentSize());
   return true;
+}
+
+/// The winnings button, the end buttons and the scores button, in that order, then the two buttons whose
+/// tabs never show.
+void KRMTabView::buildTabButtons() {
+  winningsTabButton_ = buildTabButton(kWinnings, ImageId::WinningsTab, ImageId::WinningsTabSelected, 1);
+  tabTitleBg_->addChild(tabMenu(winningsTabButton_.get(), kWinningsMenuPosition, 0));
+  playAgain_ = buildEndButton(ImageId::PlayAgain, kPlayAgainPosition, kPlayAgainTag,
+                              &KRMTabView::playAgainButtonClick);
+  leaveTable_ = buildEndButton(ImageId::LeaveTable, kLeaveTablePosition, kLeaveTableTag,
+                               &KRMTabView::leaveTableButtonClick);
+  scoresTabButton_ =
+      buildTabButton(kScores, ImageId::ScoreTab, ImageId::ScoreTabSelected, kScoresSelectedScaleX);
+  lookSelected(scoresTabButton_.get(), true);
+  tabTitleBg_->addChild(tabMenu(scoresTabButton_.get(), kScoresMenuPosition, kScoresMenuTag));
+  roundsTabButton_ =
+      buildTabButton(kRounds, ImageId::RoundsTab, ImageId::RoundsTabSelected, kRoundsSelectedScaleX);
+  tipsTabButton_ = buildTabButton(kTips, ImageId::TipsTab, ImageId::TipsTabSelected, kTipsSelectedScaleX);
 }
 
 void KRMTabView::buildBackground() {
@@ -102,8 +97,8 @@ void KRMTabView::buildTabTitleBar() {
   background_->addChild(tabTitleBg_, kTabTitleBarZ);
 }
 
-engine::Ref<engine::MenuItemToggle> KRMTabView::buildTabButton(int tag, int normalWords, int selectedWords,
-                                                               float selectedScaleX) {
+engine::Ref<engine::MenuItemToggle> KRMTabView::buildTabButton(int tag, ImageId normalWords,
+                                                               ImageId selectedWords, float selectedScaleX) {
   engine::Ref<engine::MenuItemToggle> button = engine::MenuItemToggle::create(
       [view = engine::WeakRef<KRMTabView>(this)](engine::MenuItem* sender) {
         if (engine::Ref<KRMTabView> alive = view.lock()) alive->tabSelected(sender);
@@ -123,7 +118,7 @@ engine::Ref<engine::Menu> KRMTabView::tabMenu(engine::MenuItemToggle* button, en
   return menu;
 }
 
-engine::Ref<engine::Menu> KRMTabView::buildEndButton(int image, engine::Vec2 position, int tag,
+engine::Ref<engine::Menu> KRMTabView::buildEndButton(ImageId image, engine::Vec2 position, int tag,
                                                      void (KRMTabView::*click)()) {
   const std::string path = localizedImagePath(image);
   engine::Ref<engine::MenuItemSprite> item =

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/text/ImageId.h"
 #include "platform/engine/scene/LayerColor.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/widgets/Label.h"
@@ -85,11 +86,12 @@ class KRMTabView : public engine::LayerColor {
   void buildBackground();
   void buildLabels();
   void buildTabTitleBar();
+  void buildTabButtons();
   /// A tab button with its frame and words in both looks, in a menu of its own on the tab title bar.
-  engine::Ref<engine::MenuItemToggle> buildTabButton(int tag, int normalWords, int selectedWords,
+  engine::Ref<engine::MenuItemToggle> buildTabButton(int tag, ImageId normalWords, ImageId selectedWords,
                                                      float selectedScaleX);
   engine::Ref<engine::Menu> tabMenu(engine::MenuItemToggle* button, engine::Vec2 position, int tag);
-  engine::Ref<engine::Menu> buildEndButton(int image, engine::Vec2 position, int tag,
+  engine::Ref<engine::Menu> buildEndButton(ImageId image, engine::Vec2 position, int tag,
                                            void (KRMTabView::*click)());
   /// Takes the place of `slot`: the old layer leaves the tree, the new one is placed and shown when it is
   /// the initial tab.

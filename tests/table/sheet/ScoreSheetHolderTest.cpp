@@ -69,7 +69,7 @@ TEST_F(ScoreSheetHolderTest, HiddenItLetsTouchesThroughShownItTakesThemAndItsClo
   EXPECT_EQ(tapsBelow, 1);
   EXPECT_TRUE(holder_->isVisible()) << "a tap on the sheet does not close it";
 
-  app_.tap(*holder_->getCloseButton()->getMenuItem());
+  app_.tap(*holder_->getCloseButton());
   EXPECT_EQ(playAgainPosts(), 1);
   EXPECT_FALSE(holder_->isVisible());
   EXPECT_FALSE(holder_->getScoreSheet()->isVisible());
