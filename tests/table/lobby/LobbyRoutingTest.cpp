@@ -17,7 +17,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 /// A lobby that records the pieces it routes and what it hands to the room server.
-class RecordingLobby : public KRMLobby {
+class RecordingLobby : public CountingLobby {
  public:
   void parseMessage(const std::string& piece) override {
     pieces.push_back(piece);
@@ -112,7 +112,7 @@ TEST(LobbyRouting, AWifiClientLearnsItsIdFromTheRoomServerAndLeavesWhenTheHostDo
             (Texts{"6,1,5000,0,0,0,0", "16,1,0,0,0"}));
 
   NotificationLog navigation;
-  table.lobby().OnData(nullptr, "/192.168.1.5,71,12345,5000;");
+  ASSERT_TRUE(table.deliver("/192.168.1.5,71,12345,5000;"));
   EXPECT_NE(navigation.last(action::kQuitGame), nullptr);
 }
 

@@ -20,14 +20,16 @@ constexpr const char* kLoopbackHost = "127.0.0.1";
 constexpr int kWaitSliceMs = 5;
 constexpr int kScore = 31, kTurnTime = 20, kGameType = 1;
 
-engine::Ref<KRMLobby> orPlain(engine::Ref<KRMLobby> lobby) { return lobby ? lobby : KRMLobby::create(); }
+engine::Ref<CountingLobby> orCounting(engine::Ref<CountingLobby> lobby) {
+  return lobby ? lobby : engine::create<CountingLobby>();
+}
 
 }  // namespace
 
-TableBase::TableBase(const std::string& language, engine::Ref<KRMLobby> lobby)
+TableBase::TableBase(const std::string& language, engine::Ref<CountingLobby> lobby)
     : app_(App::Options{.language = language}),
       viewPort_(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), kTableWidth, kTableHeight)),
-      lobby_(orPlain(std::move(lobby))) {
+      lobby_(orCounting(std::move(lobby))) {
   engine::Director::getInstance().getRunningScene()->addChild(viewPort_, kOnTop);
 }
 
@@ -88,6 +90,11 @@ bool OnlineTable::connect(float seconds) {
   const std::optional<std::string> first = next(seconds);
   handshake_ = first.value_or("");
   return first.has_value();
+}
+
+bool OnlineTable::deliver(const std::string& text, float seconds) {
+  const int before = lobby_->received;
+  return send(text) && waitFor([&] { return lobby_->received > before; }, seconds);
 }
 
 std::optional<std::string> OnlineTable::next(float seconds) { return nextStartingWith("", seconds); }

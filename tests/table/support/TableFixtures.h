@@ -6,9 +6,12 @@
 //   `app()`: the client handles one queued message per 0.02 s.
 // - `OnlineTable`: a `KRMLobby` in online mode, connected through the real Java side socket to a
 //   `LoopbackGameService` in the test process that plays the game service. `send` hands the client a
-//   text as the service does ("9001,16,1,1,1,0;"); `next` steps the frame clock until the client has sent
-//   a message and returns it (one at a time, without its "*"); `grant` creates a table and grants it, so
-//   that the facade exists. With `wifiClient` the lobby is a WiFi client and the service plays its host.
+//   text as the service does ("9001,16,1,1,1,0;") and `deliver` also waits until the lobby has routed it
+//   (its table messages are then in the table client's queue); `next` steps the frame clock until the
+//   client has sent a message and returns it (one at a time, without its "*"); `grant` creates a table and
+//   grants it, so that the facade exists. With `wifiClient` the lobby is a WiFi client and the service
+//   plays its host. What comes through a socket arrives in real time: wait for it with `waitFor`, `deliver`
+//   or `next`, not with `app().stepUntil`, which counts frames.
 // - `WifiHostTable`: a `KRMLobby` hosting a WiFi room: its room server, and the Java side's TCP server
 //   listening on a free port, which a `LoopbackGameService::Peer` can join; `grant` creates the game,
 //   which the room server grants.
@@ -19,7 +22,7 @@
 //   table.send("9001,16,1,1,1,0;");
 //   EXPECT_EQ(table.nextStartingWith("9001,"), "9001,...");
 //
-// A fixture's lobby may be one of the test's own (a subclass that watches the routing).
+// A fixture's lobby may be one of the test's own: a subclass of `CountingLobby` that watches the routing.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -47,6 +50,17 @@ class KRMGameEngine;
 
 namespace dovrin::test {
 
+/// A lobby that counts the texts its socket delivered, so that a fixture can wait for one.
+class CountingLobby : public KRMLobby {
+ public:
+  void OnData(KRMEFSocket* socket, const std::string& text) override {
+    ++received;
+    KRMLobby::OnData(socket, text);
+  }
+
+  int received = 0;
+};
+
 /// What every table fixture holds: the app, the view port on its running scene and the lobby.
 class TableBase {
  public:
@@ -54,7 +68,7 @@ class TableBase {
   TableBase& operator=(const TableBase&) = delete;
 
   App& app() { return app_; }
-  KRMLobby& lobby() { return *lobby_; }
+  CountingLobby& lobby() { return *lobby_; }
   engine::LayerColor& viewPort() { return *viewPort_; }
   /// The current game's parts; null while no table is open.
   KRMDovrinFacade* facade() const;
@@ -68,8 +82,8 @@ class TableBase {
   bool waitFor(const std::function<bool()>& done, float seconds = 10);
 
  protected:
-  /// `lobby` is a fresh lobby, a plain one when null.
-  TableBase(const std::string& language, engine::Ref<KRMLobby> lobby);
+  /// `lobby` is a fresh lobby, a counting one when null.
+  TableBase(const std::string& language, engine::Ref<CountingLobby> lobby);
   /// Leaves the table and lets go of the lobby before the app ends.
   virtual ~TableBase();
   /// Blocks up to `milliseconds` until something may have come from outside.
@@ -77,7 +91,7 @@ class TableBase {
 
   App app_;
   engine::Ref<engine::LayerColor> viewPort_;
-  engine::Ref<KRMLobby> lobby_;
+  engine::Ref<CountingLobby> lobby_;
 };
 
 class OfflineTable : public TableBase {
@@ -87,7 +101,7 @@ class OfflineTable : public TableBase {
     int score = 31;
     std::string name = "Player";
     int gender = 1;
-    engine::Ref<KRMLobby> lobby;
+    engine::Ref<CountingLobby> lobby;
   };
 
   OfflineTable() : OfflineTable(Options()) {}
@@ -109,7 +123,7 @@ class OnlineTable : public TableBase {
     bool connect = true;
     /// A WiFi client whose host the service plays, in place of the online lobby.
     bool wifiClient = false;
-    engine::Ref<KRMLobby> lobby;
+    engine::Ref<CountingLobby> lobby;
   };
 
   OnlineTable() : OnlineTable(Options()) {}
@@ -123,6 +137,8 @@ class OnlineTable : public TableBase {
 
   /// A text from the service to the client.
   bool send(const std::string& text) { return service_.send(text); }
+  /// A text from the service, once the lobby has routed it; false when it did not come in `seconds`.
+  bool deliver(const std::string& text, float seconds = 10);
   /// The client's next message, stepping the frame clock until it comes; none when `seconds` pass first.
   std::optional<std::string> next(float seconds = 10);
   /// The next message that begins with `prefix`; the ones before it are read and dropped.
@@ -147,7 +163,7 @@ class WifiHostTable : public TableBase {
   struct Options {
     std::string language;
     std::string memberName = "Host";
-    engine::Ref<KRMLobby> lobby;
+    engine::Ref<CountingLobby> lobby;
   };
 
   WifiHostTable() : WifiHostTable(Options()) {}
