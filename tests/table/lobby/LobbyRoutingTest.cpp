@@ -95,9 +95,13 @@ TEST(LobbyRouting, OnlineTheGameIdPicksTheTablesMessagesOfABatch) {
 }
 
 TEST(LobbyRouting, AWifiClientLearnsItsIdFromTheRoomServerAndLeavesWhenTheHostDoes) {
-  OnlineTable table({.wifiClient = true});
+  OnlineTable table({.gender = 2, .wifiClient = true});
   EXPECT_TRUE(table.handshake().starts_with("102,77,Ali,"));
-  ASSERT_NE(table.grant(), nullptr);
+  table.lobby().instantPlay(31, 0, "0", "", 1);
+  EXPECT_EQ(table.next(), "200,Ali,2");  // the join request, which has no "*"
+  EXPECT_EQ(table.next(), "-10,800,77,1,31,0,8062,1,0,1");
+  ASSERT_TRUE(table.deliver("-10,553,12345,Seat1;200,5001,12345;"));
+  ASSERT_NE(table.facade(), nullptr);
   EXPECT_EQ(table.lobby().getMemberID(), "5001");
   EXPECT_EQ(table.gameEngine()->getUserId(), 5001);
   const GameSettings settings = table.facade()->getGameSettings();
