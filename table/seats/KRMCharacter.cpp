@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "foundation/kit/TouchPriority.h"
 #include "foundation/navigation/Actions.h"
 #include "platform/engine/actions/CompositeActions.h"
 #include "platform/engine/base/NotificationCenter.h"
@@ -17,6 +18,8 @@ namespace {
 
 /// The tap item does not visibly grow while pressed.
 constexpr float kTapPressScale = 0.00001f;
+/// While a gesture waits for its target, the figure comes before the name plates and buttons over it.
+constexpr int kTargetPriority = TouchPriority::Button - 1;
 constexpr engine::Size kFirstBubbleText{300, 200};
 constexpr engine::Size kLoadingSize{55, 130};
 constexpr float kLoadingX = 10;
@@ -99,6 +102,7 @@ void KRMCharacter::buildTapItem() {
   tapItem_->setPressEnlargement(kTapPressScale);
   tapItem_->setEnabled(false);
   tapMenu_ = engine::Menu::create({tapItem_});
+  tapMenu_->setTouchPriority(kTargetPriority);
   tapMenu_->setPosition({0, 0});
   addChild(tapMenu_);
 }

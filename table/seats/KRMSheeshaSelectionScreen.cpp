@@ -72,9 +72,10 @@ void KRMSheeshaSelectionScreen::buildLabels() {
   const engine::Size size = getContentSize();
   caption_ = engine::Ref(addLabel(*this, "", {size.width / 2, size.height - 20}, byLanguage(40.0f, 28.0f)));
   caption_->setColor(kCaptionColor);
-  notOwned_ = engine::Ref(addLabel(*this, "NOT OWNED", {size.width / 2 + 60, size.height - 80}, kTextSize));
-  score_ = engine::Ref(addLabel(*this, "", {size.width / 2 + 90, size.height - 160}, kTextSize));
-  stock_ = engine::Ref(addLabel(*this, "", {size.width / 2 + 90, size.height - 190}, kTextSize));
+  // "NOT OWNED" stands under the pipe, above the get button; the score and the stock to the right of both.
+  notOwned_ = engine::Ref(addLabel(*this, "NOT OWNED", {size.width / 2 + 60, size.height - 162}, kTextSize));
+  score_ = engine::Ref(addLabel(*this, "", {size.width / 2 + 115, size.height - 160}, kTextSize));
+  stock_ = engine::Ref(addLabel(*this, "", {size.width / 2 + 115, size.height - 190}, kTextSize));
   for (engine::Label* label : {score_.get(), stock_.get()}) label->setAnchorPoint({0, 0});
 }
 

@@ -91,6 +91,24 @@ TEST(SeatLayout, EachPlateSitsOnScreenByItsOwnFigureAndTheFarFiguresBehindTheTab
   EXPECT_LT(layerZ(3), tableZ);
 }
 
+TEST(WifiSeats, TheHostAddsTheComputerPlayerWithTheOneButtonOfAFreeSeat) {
+  WifiHostTable table;
+  ASSERT_NE(table.grant(), nullptr);
+  ASSERT_TRUE(table.waitFor(
+      [&] { return table.scene()->getSeatOptions(2)->getOptionType() == KRMPlayerOptions::kAddOrvek; }));
+  KRMPlayerOptions& free = *table.scene()->getSeatOptions(2);
+  table.app().tap(*free.getOptionButton()->getMenuItem());
+  KRMSeatOptionsPopup* popup = free.getOptionPopUp();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->getSecondButton(), nullptr);
+  table.app().tap("GameSettings/addorvek_button.png");
+  EXPECT_TRUE(table.waitFor([&] {
+    const KRMUserValueObject* seated = table.state()->userAt(2);
+    return seated != nullptr && seated->isOrvek();
+  }));
+  EXPECT_EQ(free.getOptionPopUp(), nullptr);
+}
+
 class SeatsTest : public OnlineSeats {};
 
 TEST_F(SeatsTest, TheRoomGivesEachSeatTheOptionOfWhoLooks) {
@@ -193,12 +211,14 @@ TEST_F(SeatsTest, TheOwnerRemovesPlayersAndTheComputerPlayerAndStandsUp) {
 TEST_F(SeatsTest, AnotherPlayerSeesNoKickButtonButMayAddTheSeatedPlayerAsAFriend) {
   NotificationLog log;
   seat("88,77,0,0");
+  state().userAt(0)->setDescription("plays<br/>every<br/>evening");
   name(0, "Rana");
   tapPlate(0);
   KRMPlayerOptionsPopup* popup = plate(0).getPlayerPopUp();
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->getMainButton()->isVisible());
   EXPECT_EQ(popup->getNameLabel()->getString(), "Rana");
+  EXPECT_EQ(popup->getMessageLabel()->getString(), "plays\nevery\nevening");
   app().tap("PlayerOptionsScreen/addfriend_button.png");
   ASSERT_NE(log.last(action::kSearchByNickName), nullptr);
   EXPECT_EQ(log.last(action::kSearchByNickName)->getString("nickName"), "Rana");
@@ -206,6 +226,22 @@ TEST_F(SeatsTest, AnotherPlayerSeesNoKickButtonButMayAddTheSeatedPlayerAsAFriend
   app().tapAt({20, 20});
   EXPECT_EQ(plate(0).getPlayerPopUp(), nullptr);
   EXPECT_EQ(tagged(scene(), KRMPlayerOptions::kPlayerPopupTag), 0);
+}
+
+TEST_F(SeatsTest, WhileAGestureWaitsATapOnASeatedFigureNamesItsTarget) {
+  seat("77,404,0,0");
+  NotificationLog targets(notification::kGestureSelectedPlayer);
+  KRMCharacter& figure = *scene().getCharacter(1);
+  ASSERT_TRUE(figure.isOccupied());
+  // The figure's middle lies under its name plate's tap area too; while a gesture waits, the figure comes
+  // first.
+  engine::Ref<engine::Dictionary> gesture = engine::Dictionary::create({{"gestureID", "171"}});
+  engine::NotificationCenter::getInstance().post(notification::kGestureSelection, gesture.get());
+  app().tap(*figure.getTapItem());
+  ASSERT_EQ(targets.posts().size(), 1u);
+  EXPECT_EQ(targets.posts()[0]->getString("rSeat"), "1");
+  EXPECT_EQ(targets.posts()[0]->getString("rName"), figure.getUserName());
+  EXPECT_EQ(plate(1).getPlayerPopUp(), nullptr);
 }
 
 TEST_F(SeatsTest, TheOwnTimerRunsOutOnTheFrameClockAndAsksTheServiceToMove) {
