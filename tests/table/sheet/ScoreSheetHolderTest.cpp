@@ -5,6 +5,7 @@
 
 #include "foundation/kit/Layout.h"
 #include "foundation/text/LocalizedText.h"
+#include "platform/engine/widgets/ScrollView.h"
 #include "table/sheet/KRMScoreSheetHolder.h"
 #include "tests/table/sheet/SheetStage.h"
 
@@ -28,7 +29,7 @@ class ScoreSheetHolderTest : public SheetStage {
   /// A sheet with a few hands on it, as the table shows it after the last of them.
   void fillHands() {
     holder_->setPlayersNames("Player", "Orvek 1", "Samira", "Orvek 3");
-    const int hands[][2] = {{8, 0}, {-9, 5}, {0, 16}, {10, 0}};
+    const int hands[][2] = {{8, 0}, {-9, 5}, {0, 16}, {10, 0}, {0, 9}, {-13, 12}};
     for (const auto& hand : hands) scores().addNewItem(hand[0], hand[1]);
   }
 
@@ -75,6 +76,19 @@ TEST_F(ScoreSheetHolderTest, HiddenItLetsTouchesThroughShownItTakesThemAndItsClo
   EXPECT_FALSE(holder_->getScoreSheet()->isVisible());
   app_.tapAt({240, 250});
   EXPECT_EQ(tapsBelow, 2);
+}
+
+TEST_F(ScoreSheetHolderTest, TheLatestHandsShowAndAFingerScrollsBackToTheFirst) {
+  fillHands();
+  holder_->show();
+  engine::ScrollView& list = *scores().getScrollView();
+  const engine::Node& first = *scores().getItems().front();
+  EXPECT_TRUE(first.isClippedAt(first.convertToWorldSpace({20, 12}))) << "the first hand is scrolled away";
+  const engine::Vec2 middle =
+      list.convertToWorldSpace({list.getViewSize().width / 2, list.getViewSize().height / 2});
+  app_.drag(middle, {middle.x, middle.y - 80});
+  EXPECT_TRUE(app_.stepUntil([&] { return !first.isClippedAt(first.convertToWorldSpace({20, 12})); }, 2));
+  EXPECT_TRUE(holder_->isVisible());
 }
 
 TEST_F(ScoreSheetHolderTest, PicturesInEnglish) { drawSheets("en"); }
