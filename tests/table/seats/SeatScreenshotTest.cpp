@@ -86,6 +86,22 @@ class OnlineSeatShots : public OnlineSeats, public ::testing::WithParamInterface
   OnlineSeatShots() : OnlineSeats({.language = GetParam(), .memberName = "Ali", .guest = true}) {}
 };
 
+TEST_P(OnlineSeatShots, FourPlayersOnlineWithTheTurnTimer) {
+  seat("77,88,707,89");
+  dress(*state().userAt(0), "77", "Ali", 1, 170);
+  dress(*state().userAt(1), "88", "Sami Khoury", 1, 182);
+  dress(*state().userAt(3), "89", "Rana", 0, -1);
+  scene().drawGameRoomUsers();
+  say({"16,1,1,1,1"});
+  ASSERT_TRUE(table_.waitFor([&] { return engine().isGameStarted(); }));
+  scene().putGlowOn(1);
+  scene().startTimer(1, 20, nullptr);
+  scene().setGameDovrinLabel("S", 2);
+  scene().playerSays(3, "8");
+  app().step(2 * 60);
+  shoot(app(), "seats_four_players_online", GetParam());
+}
+
 TEST_P(OnlineSeatShots, FreeSeatsAndThePopups) {
   seat("77,0,0,0");
   name(0, "Ali");
