@@ -407,14 +407,18 @@ def winnings(w, h, words, lang):
     body = ""
     rows = [(y, caption, False) for y, caption in zip(WINNINGS_ROW_Y, text["rows"])]
     for y, caption, total in rows + [(WINNINGS_TOTAL_Y, text["total"], True)]:
-        strip_h = 24 if total else 22
+        # The totals' strip rises a little over its numbers and stays slim: the play-again and leave-table
+        # buttons stand just below it.
+        strip_y, strip_h, pill_h = (y - 2, 18, 14) if total else (y, 22, 16)
         fill = "url(#teal-panel)" if total else "url(#night-panel)"
-        body += ui.rounded(2, y - strip_h / 2, w - 4, strip_h, fill, stroke=ui.GOLD, width=0.8)
-        body += ui.rounded(3, y - strip_h / 2 + 1, w - 6, strip_h - 2, "url(#stars-gold)", radius=4)
-        body += ui.caption(caption, 95, y, 170, strip_h * 0.62, lang, "#f6d98b" if not total else "#fff")
+        body += ui.rounded(2, strip_y - strip_h / 2, w - 4, strip_h, fill, stroke=ui.GOLD, width=0.8)
+        body += ui.rounded(3, strip_y - strip_h / 2 + 1, w - 6, strip_h - 2, "url(#stars-gold)", radius=4)
+        body += ui.caption(caption, 95, strip_y, 170, strip_h * (0.8 if total else 0.62), lang, "#f6d98b" if not total else "#fff")
         for key, tone in (("xp", "#2f8f9d"), ("leaves", "#3c8d3f")):
             x = WINNINGS_COLUMNS[key][1 if total else 0]
-            body += ui.rounded(x - 24, y - 8, 48, 16, tone, stroke="#fff", width=0.6, radius=8, extra='opacity="0.85"')
+            pill_y = strip_y + 1 if total else y
+            body += ui.rounded(x - 24, pill_y - pill_h / 2, 48, pill_h, tone, stroke="#fff", width=0.6, radius=pill_h / 2,
+                               extra='opacity="0.85"')
     heads_y = (WINNINGS_ROW_Y[1] + WINNINGS_TOTAL_Y) / 2
     for key in ("xp", "leaves"):
         x = WINNINGS_COLUMNS[key][0]
