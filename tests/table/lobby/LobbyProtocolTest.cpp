@@ -220,13 +220,20 @@ TEST(LobbyProtocol, AGestureForThePlayerAtAnOpenTableIsShown) {
   }
 }
 
-TEST(LobbyProtocol, ALostConnectionIsReportedAtTheTableAndMadeAgain) {
+TEST(LobbyProtocol, ALostConnectionIsMadeAgainAndReportedAtATable) {
   OnlineTable table;
-  ASSERT_NE(table.grant(), nullptr);
+  const auto reconnects = [&] {
+    table.service().dropClient();
+    return table.waitFor([&] { return table.service().pollAccept(); }) &&
+           table.nextStartingWith("102,77,Ali,").has_value();
+  };
   NotificationLog navigation;
-  table.service().dropClient();
-  ASSERT_TRUE(table.waitFor([&] { return table.service().pollAccept(); }));
-  EXPECT_TRUE(table.nextStartingWith("102,77,Ali,"));
+  ASSERT_TRUE(reconnects());
+  EXPECT_EQ(navigation.last(action::kLobbyDisconnection), nullptr);
+
+  ASSERT_NE(table.grant(), nullptr);
+  navigation.clear();
+  ASSERT_TRUE(reconnects());
   EXPECT_EQ(navigation.actions().front(), "lobbyDisconnection");
   EXPECT_NE(table.facade(), nullptr);
 }
