@@ -118,6 +118,7 @@ TEST(LobbyProtocol, APushInvitationIsAcceptedOnceTheLobbyIsConnected) {
 
 TEST(LobbyProtocol, AStoredInvitationIsJoinedAndTheInviterToldOnTheGrant) {
   OnlineTable table;
+  ASSERT_NE(table.grant(9100), nullptr);  // the table that the player leaves for the invitation
   table.lobby().OnData(nullptr, invitationFrom55(9001) + invitationFrom55(9002));
   KRMLobbyXMessageController* store = table.lobby().getInvitationStore();
   ASSERT_EQ(store->getInvitationsCount(), 2);
@@ -128,7 +129,9 @@ TEST(LobbyProtocol, AStoredInvitationIsJoinedAndTheInviterToldOnTheGrant) {
 
   NotificationLog navigation;
   postAnswer(answer("join", entry));
+  EXPECT_EQ(table.facade(), nullptr);
   EXPECT_EQ(store->getInvitationsCount(), 1);
+  EXPECT_TRUE(table.nextStartingWith("9100,71,"));
   EXPECT_EQ(table.next(), "-10,551,9001,-1,1,0");
   EXPECT_EQ(navigation.actions().back(), "showGameAfterInvitationAccept");
   EXPECT_EQ(table.lobby().getGameSettings().backgroundId, 19);
