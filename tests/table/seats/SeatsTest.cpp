@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/LocalizedText.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "table/scene/KRMTable.h"
@@ -242,6 +243,54 @@ TEST_F(SeatsTest, WhileAGestureWaitsATapOnASeatedFigureNamesItsTarget) {
   EXPECT_EQ(targets.posts()[0]->getString("rSeat"), "1");
   EXPECT_EQ(targets.posts()[0]->getString("rName"), figure.getUserName());
   EXPECT_EQ(plate(1).getPlayerPopUp(), nullptr);
+}
+
+TEST_F(SeatsTest, TheSceneDrivesTheGlowTimersBubblesAndLoadingFiguresOfItsSeats) {
+  seat("77,88,0,0");
+  const auto glowing = [this] {
+    std::string seats;
+    for (int seat = 0; seat < KRMDovrinGameLayer::kSeats; ++seat)
+      if (plate(seat).getGlow()->isVisible()) seats += std::to_string(seat);
+    return seats;
+  };
+  scene().putGlowOn(2);
+  EXPECT_EQ(glowing(), "2");
+  scene().putGlowOn(1);
+  EXPECT_EQ(glowing(), "1");
+  scene().putGlowOn(7);
+  EXPECT_EQ(glowing(), "");
+
+  scene().startTimer(3, 10, nullptr);
+  scene().startTimer(9, 10, nullptr);
+  EXPECT_TRUE(plate(3).isTimerRunning());
+  scene().stopAllTimers();
+  EXPECT_FALSE(plate(3).isTimerRunning());
+
+  scene().playerSays(1, "9");
+  EXPECT_EQ(scene().getCharacter(1)->getBubbleText()->getString(), "9");
+  scene().hideBubbles();
+  EXPECT_LT(scene().getCharacter(1)->getBubble()->getScale(), 0.05f);
+
+  scene().showAvatarLoadingAt(3, 606);
+  EXPECT_EQ(scene().getCharacter(3)->getOrvekType(), 606);
+  EXPECT_NE(scene().getCharacter(3)->getLoadingSprite(), nullptr);
+
+  scene().updateReadyStates(1, 0, 0, 0);
+  EXPECT_EQ(plate(0).getWaitingLabel()->getLabel()->getString(), localizedText(TextId::Ready));
+  EXPECT_EQ(plate(1).getWaitingLabel()->getLabel()->getString(), localizedText(TextId::WaitingForPlayers));
+  scene().updateReadyStates(1, 1, 1, 1);
+  EXPECT_FALSE(plate(2).getWaitingBox()->isVisible());
+}
+
+TEST(OfflineSeats, OfflineTheSceneNeitherGlowsNorShowsTheComputerPlayersLevels) {
+  OfflineTable table;
+  ASSERT_NE(table.scene(), nullptr);
+  KRMDovrinGameLayer& scene = *table.scene();
+  scene.putGlowOn(1);
+  EXPECT_FALSE(scene.getSeatOptions(1)->getGlow()->isVisible());
+  const int before = scene.getCharacter(2)->getOrvekType();
+  scene.showAvatarLoadingAt(2, 808);
+  EXPECT_EQ(scene.getCharacter(2)->getOrvekType(), before);
 }
 
 TEST_F(SeatsTest, TheOwnTimerRunsOutOnTheFrameClockAndAsksTheServiceToMove) {
