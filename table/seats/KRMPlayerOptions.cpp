@@ -2,6 +2,7 @@
 
 #include "foundation/kit/AppFont.h"
 #include "foundation/kit/KRMImageLocator.h"
+#include "foundation/kit/Layout.h"
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/actions/CompositeActions.h"
 #include "platform/engine/actions/IntervalActions.h"
@@ -22,6 +23,10 @@ constexpr const char* kInvisible = "alpha.png";
 constexpr engine::Size kOptionButtonSize{130, 70};
 constexpr engine::Vec2 kOptionButtonPosition{25, 20};
 constexpr float kNameSize = 15;
+constexpr float kArabicNameSize = 13;
+/// The waiting box's text; the Arabic face is larger for its size.
+constexpr float kWaitingSize = 12;
+constexpr float kArabicWaitingSize = 10;
 constexpr float kNameDrop = 3;
 constexpr const char* kWaitingBack = "WaitingBack.png";
 constexpr const char* kPlusSign = "PlusSign.png";
@@ -79,7 +84,8 @@ void KRMPlayerOptions::buildName() {
   content_->addChild(nameBack_, 0);
   timerBar_ = engine::LayerColor::create(engine::Color4B{0, 0, 0, 255}, 0, 0);
   content_->addChild(timerBar_, 1);
-  nameLabel_ = engine::Label::create(" ", kAppFont, kNameSize, {}, engine::TextHAlignment::Center);
+  nameLabel_ = engine::Label::create(" ", kAppFont, byLanguage(kNameSize, kArabicNameSize), {},
+                                     engine::TextHAlignment::Center);
   nameLabel_->setVerticalAlignment(engine::TextVAlignment::Center);
   nameLabel_->setColor(kLabelColor);
   content_->addChild(nameLabel_, 2);
@@ -201,7 +207,7 @@ void KRMPlayerOptions::arrangeWaitingBox() {
   waitingBox_->setPosition({label.x, label.y - 2 * back.height + 3 + box.height / 2 + back.height / 2});
   waitingLabel_->setPosition({1, 0});
   setSizeFor(*waitingLabel_, static_cast<int>(box.width - 4), static_cast<int>(box.height));
-  waitingLabel_->getLabel()->setFontSize(kNameSize - 3);
+  waitingLabel_->getLabel()->setFontSize(byLanguage(kWaitingSize, kArabicWaitingSize));
 }
 
 void KRMPlayerOptions::arrangeMark() {

@@ -90,7 +90,8 @@ TEST_P(OnlineSeatShots, FourPlayersOnlineWithTheTurnTimer) {
   seat("77,88,707,89");
   dress(*state().userAt(0), "77", "Ali", 1, 170);
   dress(*state().userAt(1), "88", "Sami Khoury", 1, 182);
-  dress(*state().userAt(3), "89", "Rana", 0, -1);
+  dress(*state().userAt(3), "89", "\xD8\xB1\xD9\x86\xD8\xA7 \xD8\xAD\xD8\xAF\xD8\xA7\xD8\xAF", 0,
+        -1);  // an Arabic name
   scene().drawGameRoomUsers();
   say({"16,1,1,1,1"});
   ASSERT_TRUE(table_.waitFor([&] { return engine().isGameStarted(); }));
