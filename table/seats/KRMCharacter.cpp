@@ -191,15 +191,7 @@ void KRMCharacter::drawWithData(KRMUserValueObject* user) {
   }
   showSheesha(KRMSheeshaObject::isBooster(user->getSheeshaID()) ? user->getSheeshaID()
                                                                 : KRMSheeshaObject::kNone);
-  const int gender = user->getGender();
-  if (gender == kComputer) {
-    const int id = std::atoi(user->getIdent().c_str());
-    if (id != orvekType_) {
-      orvekType_ = id;
-      if (playerType_ == kComputer) updatePlayerTexture();
-    }
-  }
-  if (gender == kFemale || gender == kMale || gender == kComputer) setPlayerType(gender);
+  takePlayerType(*user);
   options_->setUsername();
   userName_ = user->getUsername();
   setOccupied(true);
@@ -208,6 +200,18 @@ void KRMCharacter::drawWithData(KRMUserValueObject* user) {
   else
     hideLoadingAnimation();
   arrange();
+}
+
+/// The computer player's level picks its picture, so another level in the same seat redraws it too.
+void KRMCharacter::takePlayerType(const KRMUserValueObject& user) {
+  const int gender = user.getGender();
+  if (gender == kComputer) {
+    const int level = std::atoi(user.getIdent().c_str());
+    const bool redraw = level != orvekType_ && playerType_ == kComputer;
+    orvekType_ = level;
+    if (redraw) updatePlayerTexture();
+  }
+  if (gender == kFemale || gender == kMale || gender == kComputer) setPlayerType(gender);
 }
 
 void KRMCharacter::showOptionNone() { options_->setOptionType(KRMPlayerOptions::kNone); }

@@ -92,6 +92,7 @@ class KRMCharacter : public KRMAbstractView {
   void buildBubble();
   void buildTapItem();
   void observeGestures();
+  void takePlayerType(const KRMUserValueObject& user);
   void updatePlayerTexture();
   void updateLabel();
   void arrangePlayeOptions();
