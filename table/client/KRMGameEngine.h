@@ -120,6 +120,9 @@ class KRMGameEngine : public engine::Node {
   int getFastCardCount() const { return fastCardCount_; }
   KRMDovrinFacade* getFacade() const { return facade_.get(); }
 
+  /// The vote this client asked for or answered.
+  enum Vote : int { kNoVote = 0, kDrawVote = 1, kRestartDealVote = 2, kRestartGameVote = 3 };
+
   /// Messages that exist only inside the queue: the pacing of the table.
   enum class Pacing : int {
     Sleep = 402,
@@ -266,7 +269,7 @@ class KRMGameEngine : public engine::Node {
   bool ownsContract_ = false;
   int creatorFlag_ = -1;
   std::vector<std::string> messageQueue_;
-  int voteKind_ = 0;
+  int voteKind_ = kNoVote;
   bool restartGameAvailable_ = true;
   bool restartDealAvailable_ = true;
   int timerKind_ = -1;

@@ -23,8 +23,6 @@ constexpr const char* kAgree = "1";
 constexpr const char* kRefuse = "0";
 constexpr const char* kQuitRunningGame = "3";
 
-enum Vote { kDrawVote = 1, kRestartDealVote = 2, kRestartGameVote = 3 };
-
 /// A chat text as it travels: no field or message separator, and no "*" that ends a message.
 std::string cleanSent(std::string text) {
   text = findAndReplace(std::move(text), "*", "|");

@@ -38,6 +38,11 @@ int locationLevel(int backgroundId) {
   return index >= 1 && index < int(std::size(kLocationLevels)) ? kLocationLevels[index] : 0;
 }
 
+/// A seat's ready flag of message 16: ready only when it is 1.
+int readyFlag(const std::vector<std::string>& fields, int seat) {
+  return numberAt(fields, seat + 1) == 1 ? 1 : 0;
+}
+
 bool containsNumber(const std::vector<std::string>& ids, const std::string& id) {
   const int value = toNumber(id);
   return std::any_of(ids.begin(), ids.end(),
@@ -119,8 +124,8 @@ void KRMGameEngine::onSpectators(const Fields& fields) {
 }
 
 void KRMGameEngine::onReadyFlags(const Fields& fields) {
-  const int r0 = numberAt(fields, 1), r1 = numberAt(fields, 2), r2 = numberAt(fields, 3),
-            r3 = numberAt(fields, 4);
+  const int r0 = readyFlag(fields, 0), r1 = readyFlag(fields, 1), r2 = readyFlag(fields, 2),
+            r3 = readyFlag(fields, 3);
   KRMDovrinGameLayer* table = scene();
   if (table != nullptr) {
     if (ownSeat_ == 0) {
@@ -135,7 +140,7 @@ void KRMGameEngine::onReadyFlags(const Fields& fields) {
   } else if (table != nullptr) {
     table->stopAllTimers();
   }
-  if (ownSeat_ < 0 || numberAt(fields, ownSeat_ + 1) == 1) {
+  if (ownSeat_ < 0 || readyFlag(fields, ownSeat_) == 1) {
     if (table != nullptr) table->hideReady(true);
   } else if (isWifi()) {
     if (table != nullptr) table->hideReady(false);

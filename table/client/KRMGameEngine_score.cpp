@@ -31,8 +31,6 @@ constexpr int kFirstBackgroundPicture = 2;
 constexpr int kFeeTaken = 1;
 constexpr int kFeeFloatKind = 1;
 
-enum Vote { kNoVote = 0, kDrawVote = 1, kRestartDealVote = 2, kRestartGameVote = 3 };
-
 /// A received name or text shown as it came, with no separator left in it.
 std::string cleanReceived(std::string text) {
   text = findAndReplace(std::move(text), "*", "|");
@@ -104,7 +102,7 @@ void KRMGameEngine::onQuitWarning(const Fields& fields) {
   if (table == nullptr) return;
   if (numberAt(fields, 1) == userId_) {
     const std::string question = localizedText(TextId::QuitLosesPointsLead) + " " +
-                                 field(std::abs(numberAt(fields, 2))) + " " +
+                                 std::to_string(std::abs(static_cast<long long>(numberAt(fields, 2)))) + " " +
                                  localizedText(TextId::QuitLosesPointsTail);
     table->requestQuitGame(question, false);
   }
@@ -165,7 +163,9 @@ void KRMGameEngine::onAllPassed(const Fields& /*fields*/) {
 
 void KRMGameEngine::onHandOver(const Fields& /*fields*/) {
   restartGameAvailable_ = restartDealAvailable_ = true;
-  const bool redWon = (redBid_ > 0 && lastRowRed_ >= redBid_) || lastRowRed_ > kTricksInHand - blueBid_;
+  // Wide enough for any bid a message can carry.
+  const long long blueLimit = kTricksInHand - static_cast<long long>(blueBid_);
+  const bool redWon = (redBid_ > 0 && lastRowRed_ >= redBid_) || lastRowRed_ > blueLimit;
   const std::string title = localizedText(redWon ? TextId::RedWonRound : TextId::BlueWonRound);
   if (KRMTabView* tabs = tabView()) tabs->showWinningsTabButton(false);
   if (KRMDovrinGameLayer* table = scene()) table->showScoreSheet("", title);

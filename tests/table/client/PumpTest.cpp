@@ -134,21 +134,24 @@ TEST_F(ClientPumpTest, TheDoorDropsMessagesThatCannotCarryWhatTheyName) {
   EXPECT_EQ(state().getUsersList()->getUsers()->size(), rosterBefore + 1);
 }
 
+/// Every code the client knows and some it does not, with every count of fields, each of odd content, as
+/// a server could send them.
 TEST_F(ClientPumpTest, NoMessageBreaksTheTable) {
   const int kCodes[] = {1,   2,   3,   4,   5,   6,   7,   8,   9,     10,    11,    12,  15,  16,
                         17,  19,  20,  21,  22,  23,  24,  26,  27,    28,    41,    42,  43,  47,
                         61,  62,  63,  64,  66,  67,  68,  69,  71,    72,    77,    81,  87,  90,
                         91,  92,  93,  94,  95,  96,  97,  98,  99,    103,   105,   107, 110, 117,
                         200, 201, 202, 402, 407, 408, 409, 410, 10001, 10002, 10003, -1,  0,   65536};
-  const char* kFillers[] = {"", "-1", "0", "3", "13", "4", "x", "99999999999", "AS", "%7B", "|"};
+  const char* kFillers[] = {"",   "-1",  "0", "3",           "13",        "4", "x", "99999999999",
+                            "AS", "%7B", "|", "-2147483648", "2147483647"};
   const int kFieldCounts[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 40};
   for (const int code : kCodes) {
     for (const int count : kFieldCounts) {
       for (const char* filler : kFillers) {
-        Fields fields{std::to_string(code)};
-        fields.resize(count + 1, filler);
-        engine().executeMessage(fields);
-        ASSERT_TRUE(drain(2000)) << code << " with " << count << " fields of " << filler;
+        std::string text = std::to_string(code);
+        for (int i = 0; i < count; ++i) text += std::string(",") + filler;
+        engine().addMessageToQueue(text);
+        ASSERT_TRUE(drain(2000)) << text;
       }
     }
   }
