@@ -11,6 +11,7 @@
 
 #include "foundation/navigation/Actions.h"
 #include "foundation/settings/SettingKeys.h"
+#include "foundation/text/LocalizedText.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/platform/Settings.h"
@@ -23,6 +24,22 @@ namespace dovrin::test {
 namespace {
 
 using Fields = KRMGameEngine::Fields;
+
+/// Plays the root object's part: a request to leave the table ends it at once, as the lobby does.
+struct TableCloser : engine::Object {
+  bool init(KRMLobby* lobby) {
+    lobby_ = lobby;
+    engine::NotificationCenter::getInstance().addObserver(
+        this, std::string(kNavigation), [this](engine::Object* o) {
+          const auto* request = dynamic_cast<engine::Dictionary*>(o);
+          const std::string action = request ? request->getString("action") : "";
+          if (action == action::kQuitGame || action == action::kQuitGameWithMessage) lobby_->quitGame();
+        });
+    return true;
+  }
+  ~TableCloser() override { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+  KRMLobby* lobby_ = nullptr;
+};
 
 /// The person at seat 0: answers the turns that the client shows, the way the widgets would call it.
 class SeatZeroPlayer {
@@ -106,6 +123,18 @@ TEST_F(ClientOfflineGameTest, AGameAgainstTheComputerRunsThroughTheClientToGameO
   EXPECT_EQ(state().getPlayingUserNameAt(0), "Player");
   EXPECT_TRUE(table_.app().stepUntil(
       [this] { return table_.app().shows("RED team Won!") || table_.app().shows("BLUE team Won!"); }, 5));
+
+  // Leaving by the sheet's button ends the table from inside the button's handler.
+  const engine::Ref<TableCloser> closer = engine::create<TableCloser>(&table_.lobby());
+  const engine::WeakRef<KRMGameEngine> client(&engine());
+  const engine::WeakRef<KRMDovrinGameLayer> scene(table_.scene());
+  const std::string leave = localizedImagePath(ImageId::LeaveTable);
+  ASSERT_TRUE(table_.app().stepUntil([&] { return table_.app().shows(leave); }, 5));
+  table_.app().tap(leave);
+  table_.app().step(3);
+  EXPECT_EQ(table_.facade(), nullptr);
+  EXPECT_FALSE(client);
+  EXPECT_FALSE(scene);
 }
 
 using ClientRestartTest = TickedClientTable;
@@ -193,22 +222,6 @@ TEST_F(ClientScoreTest, TheHandsWinnerComesFromTheBidsAndTheLastRow) {
         << c.redBid << " " << c.blueBid << " " << c.lastRowRed;
   }
 }
-
-/// Plays the root object's part: a request to leave the table ends it at once, as the lobby does.
-struct TableCloser : engine::Object {
-  bool init(KRMLobby* lobby) {
-    lobby_ = lobby;
-    engine::NotificationCenter::getInstance().addObserver(
-        this, std::string(kNavigation), [this](engine::Object* o) {
-          const auto* request = dynamic_cast<engine::Dictionary*>(o);
-          const std::string action = request ? request->getString("action") : "";
-          if (action == action::kQuitGame || action == action::kQuitGameWithMessage) lobby_->quitGame();
-        });
-    return true;
-  }
-  ~TableCloser() override { engine::NotificationCenter::getInstance().removeAllObservers(this); }
-  KRMLobby* lobby_ = nullptr;
-};
 
 TEST(ClientQuitTest, TheTableEndsFromInsideItsOwnTickAndFromAWidgetsNotification) {
   const struct {
