@@ -119,8 +119,7 @@ void KRMGameEngine::onSeatIds(const Fields& fields) {
 void KRMGameEngine::onSpectators(const Fields& fields) {
   KRMDataLocator* state = locator();
   if (state == nullptr) return;
-  const int count = numberAt(fields, 1);
-  for (int i = 0; i < count; ++i) state->getUsersList()->addUser(fields[i + 2]);
+  for (auto id = fields.begin() + 2; id != fields.end(); ++id) state->getUsersList()->addUser(*id);
 }
 
 void KRMGameEngine::onReadyFlags(const Fields& fields) {
