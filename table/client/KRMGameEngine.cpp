@@ -99,7 +99,7 @@ void KRMGameEngine::addOfflineQueueMessage(const std::string& reply) {
 
 void KRMGameEngine::pushFront(const std::string& text) { messageQueue_.insert(messageQueue_.begin(), text); }
 
-void KRMGameEngine::addSleepFor(int ticks) { pushFront(TableMessage(TableCode{int(Pacing::Sleep)}, ticks)); }
+void KRMGameEngine::addSleepFor(int ticks) { pushFront(pacing(Pacing::Sleep, ticks)); }
 
 void KRMGameEngine::sleepRandom(int base) { addSleepFor(int(lrand48() % kRandomSleepSpread) + base); }
 
@@ -222,12 +222,12 @@ void KRMGameEngine::executeMessage(const Fields& fields) {
 // Pacing.
 
 void KRMGameEngine::onSleep(const Fields& fields) {
-  pushFront(TableMessage(TableCode{int(Pacing::SleepTick)}, numberAt(fields, 1)));
+  pushFront(pacing(Pacing::SleepTick, numberAt(fields, 1)));
 }
 
 void KRMGameEngine::onSleepTick(const Fields& fields) {
   const int ticks = numberAt(fields, 1);
-  if (ticks >= 2) pushFront(TableMessage(TableCode{int(Pacing::SleepTick)}, ticks - 1));
+  if (ticks >= 2) pushFront(pacing(Pacing::SleepTick, ticks - 1));
 }
 
 void KRMGameEngine::onPacedTrickWinner(const Fields& /*fields*/) {

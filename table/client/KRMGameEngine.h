@@ -160,6 +160,11 @@ class KRMGameEngine : public engine::Node {
   /// Whether the door lets the message through to its handler.
   static bool admits(const Handler& handler, const Fields& fields);
   void pushFront(const std::string& text);
+  /// A pacing entry: its code and fields, as a message text.
+  template <class... Values>
+  static std::string pacing(Pacing code, const Values&... values) {
+    return TableMessage(static_cast<TableCode>(code), values...);
+  }
   void sleepRandom(int base);
   void playSound(const std::string& path);
   void addSystemLine(const std::string& text);

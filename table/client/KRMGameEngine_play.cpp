@@ -84,7 +84,7 @@ void KRMGameEngine::onHand(const Fields& fields) {
 
 void KRMGameEngine::onTrickWinner(const Fields& fields) {
   trickWinnerSeat_ = numberAt(fields, 1);
-  pushFront(field(int(Pacing::TrickWinner)));
+  pushFront(pacing(Pacing::TrickWinner));
   addSleepFor(kTrickSleep);
 }
 
@@ -121,8 +121,8 @@ void KRMGameEngine::onTrumpRequest(const Fields& fields) {
   const int seat = numberAt(fields, 1);
   checkTimers(seat, int(MoveKind::Trump));
   clearBetting(seat);
-  pushFront(TableMessage(TableCode{int(Pacing::PickSuit)}, seat));
-  pushFront(field(int(Pacing::ClearIndicators)));
+  pushFront(pacing(Pacing::PickSuit, seat));
+  pushFront(pacing(Pacing::ClearIndicators));
   addSleepFor(kTrickSleep);
 }
 
@@ -150,12 +150,12 @@ void KRMGameEngine::onCardPlayed(const Fields& fields) {
   if (seat == playSeat_) showThePlayedCard(fields[2]);
   KRMDataLocator* state = locator();
   if (state == nullptr || state->userAt(seat) == nullptr) {
-    pushFront(TableMessage(TableCode{int(Pacing::ShowCard)}, seat, fields[2]));
+    pushFront(pacing(Pacing::ShowCard, seat, fields[2]));
     return;
   }
   const int identity = playingIDs_[seat];
   if (isOrvek(identity)) sleepRandom(kFastBidSleep);
-  pushFront(TableMessage(TableCode{int(Pacing::ShowCard)}, seat, fields[2]));
+  pushFront(pacing(Pacing::ShowCard, seat, fields[2]));
   if (isSlowOrvek(identity)) sleepRandom(kSlowCardSleep);
 }
 
@@ -168,7 +168,7 @@ void KRMGameEngine::onTrumpNamed(const Fields& fields) {
 
 void KRMGameEngine::onBidMade(const Fields& fields) {
   const int seat = numberAt(fields, 1);
-  pushFront(TableMessage(TableCode{int(Pacing::ShowBid)}, seat, numberAt(fields, 2)));
+  pushFront(pacing(Pacing::ShowBid, seat, numberAt(fields, 2)));
   if (isOrvek(playingIDs_[seat])) sleepRandom(kFastBidSleep);
 }
 

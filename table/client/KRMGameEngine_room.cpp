@@ -159,7 +159,7 @@ void KRMGameEngine::sendWornItem() {
   engine::Settings& stored = engine::Settings::getInstance();
   const int closetId = toNumber(stored.getStringForKey("1" + field(item)));
   const GameSettings& game = settings();
-  sendMessage({field(int(TableCode::WornItem)), field(game.gameId), field(game.memberId), field(ownSeat_),
+  sendMessage({field(TableCode::WornItem), field(game.gameId), field(game.memberId), field(ownSeat_),
                field(closetId), user->getSheeshaAttributes()});
   const int left = toNumber(stored.getStringForKey(field(item)));
   stored.setStringForKey(field(item), field(std::max(left - 1, 0)));
@@ -174,7 +174,7 @@ void KRMGameEngine::sendEntryFee() {
     return;
   }
   const GameSettings& game = settings();
-  sendMessage({field(int(TableCode::EntryFee)), field(game.memberId), field(game.gameId),
+  sendMessage({field(TableCode::EntryFee), field(game.memberId), field(game.gameId),
                field(game.backgroundId + 1), field(entryFee_)});
 }
 
@@ -278,7 +278,7 @@ void KRMGameEngine::onJoinedAsSpectator(const Fields& fields) {
     const GameSettings& game = settings();
     locationLevel_ = locationLevel(game.backgroundId);
     feeSettled_ = itemMessagesSent_ = false;
-    sendMessage({field(int(TableCode::Hello)), field(spectatorId_), field(userId_), field(gameId_),
+    sendMessage({field(TableCode::Hello), field(spectatorId_), field(userId_), field(gameId_),
                  field(creatorFlag_), field(scoreToWin_), "false", password_, field(locationLevel_),
                  field(game.turnTime), field(game.backgroundId + 1), "1"});
   } else {
@@ -288,7 +288,7 @@ void KRMGameEngine::onJoinedAsSpectator(const Fields& fields) {
     if (KRMDovrinGameLayer* table = scene()) table->hideReady(true);
     return;
   }
-  sendMessage({field(int(TableCode::TakeSeat)), field(spectatorId_), field(requestedSeat_)});
+  sendMessage({field(TableCode::TakeSeat), field(spectatorId_), field(requestedSeat_)});
   playSeat_ = requestedSeat_;
   requestedSeat_ = -1;
 }
