@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "foundation/navigation/Actions.h"
 #include "foundation/settings/SettingKeys.h"
 #include "platform/engine/platform/Settings.h"
+#include "services/model/KRMModel.h"
 #include "services/roster/KRMUserValueObject.h"
 #include "table/chat/KRMChatHistory.h"
 #include "table/client/KRMDataLocator.h"
@@ -139,6 +141,17 @@ TEST_F(ClientOnlineTest, AllSeatsReadyBringTheWornItemOnceAndTheEntryFeeUntilThe
   EXPECT_EQ(nextBeforeProbe(), "106,0,0");
 }
 
+TEST_F(ClientOnlineTest, TheEntryFeeOfTheSelectedLocationIsPaidAndShownWhenTaken) {
+  const engine::Ref<KRMModel> model = KRMModel::create();
+  model->getuserModel()->setSelectedLocation(engine::Dictionary::create({{"EntryGL", "50"}}));
+  facade_->setModel(model.get());
+  seatAt0("404,404,404");
+  say({"16,1,1,1,1"});
+  EXPECT_EQ(next(), "109,77,9001,1,50");
+  sayAndWait({"110,0,0,1"});
+  EXPECT_TRUE(table_.app().stepUntil([this] { return table_.app().shows("-50"); }, 2));
+}
+
 TEST_F(ClientOnlineTest, TheOwnerAsksEveryThirtySecondsToFillTheFirstEmptySeatUntilAllAreReady) {
   seatAt0("88,0,0");
   table_.app().advance(KRMGameEngine::kBotInterval + 0.5f);
@@ -210,6 +223,9 @@ TEST_F(ClientOnlineTest, FastPlayIsTimedOnTheFrameClockFromTheRequestToMove) {
     table_.app().advance(c.seconds);
     c.move(engine());
     EXPECT_EQ(next(), c.sent) << c.request << " answered after " << c.seconds << " s";
+    if (c.sent[std::strlen(c.sent) - 1] == '1') {
+      EXPECT_TRUE(table_.app().stepUntil([this] { return table_.app().shows("+FASTPLAY"); }, 1)) << c.sent;
+    }
   }
   EXPECT_EQ(nextBeforeProbe(), "106,0,2") << "two fast cards";
   EXPECT_EQ(nextBeforeProbe(), "106,0,0");
