@@ -377,14 +377,16 @@ def words():
 
 
 def history_area(w, h, words, lang):
-    plate_x = 362
+    # The plate starts right of the hand's last card, whose right edge stands at x 371 on the table.
+    plate_x = 374
+    plate_w = w - 4 - plate_x
     return (
         f'<linearGradient id="history-fade" x1="0" x2="1"><stop offset="0" stop-color="#0f1a2e" stop-opacity="0"/>'
         f'<stop offset="0.35" stop-color="#0f1a2e" stop-opacity="0.75"/><stop offset="1" stop-color="#0f1a2e" stop-opacity="0.9"/></linearGradient>'
         f'<rect y="{h * 0.25}" width="{w}" height="{h * 0.75}" fill="url(#history-fade)"/>'
         f'<rect y="{h * 0.25}" width="{w}" height="1.2" fill="#d9a441" opacity="0.6"/>'
-        + ui.rounded(plate_x, 4, 84, h - 8, "url(#cream-panel)", stroke="url(#gold-edge)")
-        + ui.caption(words, plate_x + 42, 10.5, 70, 9, lang, "#5a3a1a", shadow=False)
+        + ui.rounded(plate_x, 4, plate_w, h - 8, "url(#cream-panel)", stroke="url(#gold-edge)")
+        + ui.caption(words, plate_x + plate_w / 2, 10.5, plate_w - 8, 9, lang, "#5a3a1a", shadow=False)
     )
 
 
