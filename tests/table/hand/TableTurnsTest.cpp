@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "rules/cards/EUtilities.h"
 #include "table/client/KRMDovrinFacade.h"
 #include "table/hand/KRMCardHolder.h"
 #include "table/hand/KRMScoreBar.h"
@@ -24,6 +25,7 @@ namespace {
 
 /// Computer players think for up to 34 ticks of 0.02 s a move; any turn comes well within this.
 constexpr float kPatience = 60;
+constexpr long kSeed = 7;
 
 /// Where the pictures go: $DOVRIN_SCREENSHOTS, else a folder in the working directory.
 std::filesystem::path pictureFolder() {
@@ -71,7 +73,13 @@ class OfflineTurnsTest : public ::testing::TestWithParam<std::string> {
     return cards;
   }
 
-  OfflineTable table_{OfflineTable::Options{.language = GetParam()}};
+  /// The same deal on every run, in which the player's turn to bid comes before anyone bids 13.
+  static OfflineTable::Options seeded(const std::string& language) {
+    EUtilities::Seed(kSeed);
+    return OfflineTable::Options{.language = language};
+  }
+
+  OfflineTable table_{seeded(GetParam())};
 };
 
 TEST_P(OfflineTurnsTest, ABidATrumpAndACardByTouch) {
