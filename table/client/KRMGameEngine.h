@@ -141,11 +141,16 @@ class KRMGameEngine : public engine::Node {
   /// counted messages (the spectators, the score rows) how many fields each counted entry takes after the
   /// count in field 1.
   struct Handler {
-    int code = 0;
-    int fields = 0;
-    Seat seat = Seat::None;
-    Handle handle = nullptr;
-    int perCount = 0;
+    constexpr Handler(TableCode code, int fields, Seat seat, Handle handle, int perCount = 0)
+        : code(static_cast<int>(code)), fields(fields), seat(seat), handle(handle), perCount(perCount) {}
+    constexpr Handler(Pacing code, int fields, Seat seat, Handle handle)
+        : Handler(static_cast<TableCode>(code), fields, seat, handle) {}
+
+    int code;
+    int fields;
+    Seat seat;
+    Handle handle;
+    int perCount;
   };
 
  private:
