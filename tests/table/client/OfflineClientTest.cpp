@@ -15,6 +15,7 @@
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/platform/Settings.h"
+#include "rules/cards/EUtilities.h"
 #include "services/roster/KRMUserValueObject.h"
 #include "table/chat/KRMGenericMessagePopup.h"
 #include "table/scene/KRMDovrinGameLayer.h"
@@ -103,31 +104,40 @@ class ClientOfflineGameTest : public TickedClientTable {
   ClientOfflineGameTest() : TickedClientTable({.score = 11}) {}
 };
 
-TEST_F(ClientOfflineGameTest, AGameAgainstTheComputerRunsThroughTheClientToGameOver) {
-  facade().restartOfflineGame();
-  SeatZeroPlayer player(engine());
-  constexpr int kMostTicks = 200000;
-  int ticks = 0;
-  for (; ticks < kMostTicks && !player.gameOver(); ++ticks) {
-    ASSERT_FALSE(engine().getMessageQueue().empty()) << "the game stalled after " << ticks << " ticks";
-    const Fields front = KRMGameEngine::splitFields(engine().getMessageQueue().front());
-    tick();
-    table_.app().step();
-    player.handled(front);
+TEST_F(ClientOfflineGameTest, GamesAgainstTheComputerRunThroughTheClientToGameOver) {
+  for (const long seed : {1L, 7L, 20261229L}) {
+    SCOPED_TRACE(seed);
+    EUtilities::Seed(seed);
+    srand48(seed);
+    engine().requestRestartGame();
+    SeatZeroPlayer player(engine());
+    constexpr int kMostTicks = 200000;
+    int ticks = 0;
+    for (; ticks < kMostTicks && !player.gameOver(); ++ticks) {
+      ASSERT_FALSE(engine().getMessageQueue().empty()) << "the game stalled after " << ticks << " ticks";
+      const Fields front = KRMGameEngine::splitFields(engine().getMessageQueue().front());
+      tick();
+      table_.app().step();
+      player.handled(front);
+    }
+    ASSERT_TRUE(player.gameOver()) << "no game over within " << ticks << " ticks";
+    EXPECT_GE(player.cardsPlayed(), 1) << "the person's cards were taken";
+    EXPECT_EQ(player.refused(), 0);
+    EXPECT_TRUE(state().hasAllPlayingUsers());
+    EXPECT_EQ(state().getPlayingUserNameAt(1), "ORVEK-II");
+    EXPECT_EQ(state().getPlayingUserNameAt(0), "Player");
+    EXPECT_TRUE(table_.app().stepUntil(
+        [this] { return table_.app().shows("RED team Won!") || table_.app().shows("BLUE team Won!"); }, 5));
   }
-  ASSERT_TRUE(player.gameOver()) << "no game over within " << ticks << " ticks";
-  EXPECT_GE(player.cardsPlayed(), 1) << "the person's cards were taken";
-  EXPECT_EQ(player.refused(), 0);
-  EXPECT_TRUE(state().hasAllPlayingUsers());
-  EXPECT_EQ(state().getPlayingUserNameAt(1), "ORVEK-II");
-  EXPECT_EQ(state().getPlayingUserNameAt(0), "Player");
-  EXPECT_TRUE(table_.app().stepUntil(
-      [this] { return table_.app().shows("RED team Won!") || table_.app().shows("BLUE team Won!"); }, 5));
 
   // Leaving by the sheet's button ends the table from inside the button's handler.
   const engine::Ref<TableCloser> closer = engine::create<TableCloser>(&table_.lobby());
   const engine::WeakRef<KRMGameEngine> client(&engine());
   const engine::WeakRef<KRMDovrinGameLayer> scene(table_.scene());
+  // The third game over asks for a rating over the sheet: the player declines first.
+  KRMGenericMessagePopup* popup = table_.scene()->getMessagePopup();
+  ASSERT_EQ(popup->getMode(), KRMGenericMessagePopup::kAppRating);
+  table_.app().tap(*popup->getNoButton());
   const std::string leave = localizedImagePath(ImageId::LeaveTable);
   ASSERT_TRUE(table_.app().stepUntil([&] { return table_.app().shows(leave); }, 5));
   table_.app().tap(leave);
@@ -140,19 +150,20 @@ TEST_F(ClientOfflineGameTest, AGameAgainstTheComputerRunsThroughTheClientToGameO
 using ClientRestartTest = TickedClientTable;
 
 TEST_F(ClientRestartTest, ARestartEmptiesTheQueueBeforeTheNewGameOpens) {
-  queue({"19,45", "43,1,8"});
+  queue({"19,45", "2,4242"});
   engine().addSleepFor(30);
   engine().requestRestartGame();
   const std::vector<std::string>& queued = engine().getMessageQueue();
   ASSERT_FALSE(queued.empty());
   EXPECT_EQ(queued.front(), "1,0");
   EXPECT_EQ(std::count(queued.begin(), queued.end(), "19,45"), 0);
-  EXPECT_EQ(std::count(queued.begin(), queued.end(), "43,1,8"), 0);
+  EXPECT_EQ(std::count(queued.begin(), queued.end(), "2,4242"), 0);
   EXPECT_EQ(
       std::count_if(queued.begin(), queued.end(), [](const std::string& m) { return m.starts_with("402"); }),
       0);
   EXPECT_TRUE(drain(2000));
   EXPECT_NE(facade().settings().turnTime, kMarkTurnTime);
+  EXPECT_NE(engine().getHandNumber(), 4242);
 }
 
 using ClientStateTest = TickedClientTable;
