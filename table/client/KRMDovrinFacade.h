@@ -49,7 +49,8 @@ class KRMDovrinFacade : public engine::Object {
 
   /// Offline: the rules engine's reply to one message.
   std::string sendLocalServerMessage(const std::string& text);
-  /// Offline: a new rules engine, a new game with the same score to win.
+  /// Offline: empties the client's queue, so that nothing of the old game plays into the new one, then a
+  /// new rules engine starts a new game with the same score to win.
   void restartOfflineGame();
   /// Offline: the rules engine in this process; null online and on WiFi.
   const EGameServer* getOfflineServer() const { return offlineServer_.get(); }
