@@ -226,8 +226,9 @@ engine::Vec2 KRMCardHolder::touchPointOf(const KRMCard& card) const {
 
 KRMCard* KRMCardHolder::cardAt(engine::Vec2 world) const {
   const engine::Vec2 point = convertToNodeSpace(world);
-  for (auto each = cards_.rbegin(); each != cards_.rend(); ++each) {
-    KRMCard& card = **each;
+  // The topmost card is the last one added.
+  for (std::size_t i = cards_.size(); i-- > 0;) {
+    KRMCard& card = *cards_[i];
     const engine::Size size = card.boundingBox().size;
     const engine::Vec2 at = card.getPosition();
     const engine::Rect hit({at.x - kHitLeft * size.width, at.y - 0.5f * size.height}, size);

@@ -73,7 +73,7 @@ inline std::string bid(App& app, int bid) {
   const engine::Vec2 from = detail::middleOf(*bar.getMarker());
   app.drag(from, {from.x, from.y + static_cast<float>(bid - resting) * KRMScoreBar::kStep}, 12);
   app.advance(kSettle);
-  const std::string shown = bar.getBidLabel()->getString();
+  std::string shown = bar.getBidLabel()->getString();
   app.tap(*bar.getConfirmButton()->getMenuItem());
   return shown;
 }
