@@ -26,6 +26,8 @@ constexpr int kSideButtonZ = 224;
 constexpr int kPopupZ = 300;
 /// The settings popup shows the last three digits of the game id.
 constexpr int kShownGameIdDigits = 1000;
+constexpr float kArabicGameIdSize = 9;
+constexpr float kArabicGameIdY = 206;
 
 /// "Game ID : 457" and "Public game", in the order of the app's language.
 std::string gameIdMessage(int gameId) {
@@ -128,7 +130,15 @@ void KRMDovrinGameLayer::settingsHandler() {
     return;
   }
   engine::Ref<KRMSettingsPopup> popup = KRMSettingsPopup::create();
-  if (settings.isOnline()) popup->setLeftAlignedMessage(gameIdMessage(settings.gameId));
+  if (settings.isOnline()) {
+    popup->setLeftAlignedMessage(gameIdMessage(settings.gameId));
+    // The Arabic face is tall: at the popup's usual size and place its third line runs into the music
+    // button, so it is smaller and starts just under the title.
+    if (isArabic()) {
+      popup->getMessageLabel()->setFontSize(kArabicGameIdSize);
+      popup->getMessageLabel()->setPositionY(kArabicGameIdY);
+    }
+  }
   popup->setFacade(getFacade());
   settingsPopup_ = popup;
   addChild(settingsPopup_, kPopupZ);
