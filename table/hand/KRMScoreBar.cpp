@@ -329,7 +329,11 @@ void KRMScoreBar::reset() {
   redGlow_->setScaleY(0);
   blueGlow_->setScaleY(0);
   showGlow(false);
-  for (const engine::Ref<KRMScoreBarItem>& item : items_) item->normal();
+  // The last hand's contract is over: its number would read as a bid of the hand to come.
+  for (const engine::Ref<KRMScoreBarItem>& item : items_) {
+    item->normal();
+    if (item->getDataValue() != KRMScoreBarItem::kUnnumbered) item->setEnabled(false);
+  }
 }
 
 bool KRMScoreBar::onTouchBegan(engine::Touch& touch) {

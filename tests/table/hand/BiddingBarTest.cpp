@@ -163,6 +163,7 @@ TEST_F(BiddingBarTest, TheTrickColumnShowsTheContractAndFillsFromBothEnds) {
     EXPECT_EQ(slots, each.slots);
   }
   bar_->reset();
+  for (const auto& item : items) EXPECT_EQ(item->getValue(), KRMScoreBarItem::kUnnumbered) << "a new hand";
   bar_->drawScoreBarWithBottomScore(2, 0, 1, 1);
   bar_->drawScoreBarWithBottomScore(0, 0, 0, 0);
   EXPECT_STREQ(items[12]->getPicture(), KRMScoreBarItem::kRed) << "no tricks, no change";
