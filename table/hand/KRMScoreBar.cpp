@@ -77,6 +77,7 @@ void KRMScoreBar::build() {
   buildTrickColumn();
   buildBetPanel();
   buildConfirmButton();
+  buildPlaceBetGlow();
   betPanel_->setVisible(true);
   trickColumn_->setVisible(false);
   setTouchPriority(TouchPriority::Table);
@@ -117,31 +118,36 @@ void KRMScoreBar::buildBetPanel() {
   const engine::Size marker = selectionMarker_->getContentSize();
   selectionMarker_->setPosition({marker.width - 5, kSize.height * 0.5f});
   betPanel_->addChild(selectionMarker_);
-  for (int i = 0; i < kBidCount; ++i) {
-    const float y = kSize.height - (kStep * static_cast<float>(i) + (marker.height + 3) * 0.5f);
-    engine::Ref<engine::Sprite> button = createImageView(kBetButton);
-    button->setPosition({kBetButtonX, y});
-    button->setTag(i);
-    betPanel_->addChild(button);
-    betButtons_.push_back(std::move(button));
-    engine::Ref<engine::Label> label =
-        engine::Label::create(std::to_string(kHighestBid - i), kAppFont, kBetLabelSize);
-    label->setPosition({kBetButtonX, y});
-    label->setTag(i + kLabelTagOffset);
-    label->setColor(kNormalLabel);
-    label->setScale(kRestingLabelScale);
-    betPanel_->addChild(label);
-    betLabels_.push_back(std::move(label));
-  }
+  for (int i = 0; i < kBidCount; ++i)
+    addBid(i, kSize.height - (kStep * static_cast<float>(i) + (marker.height + 3) * 0.5f));
+  addPassButton();
+  addChild(betPanel_);
+}
+
+void KRMScoreBar::addBid(int index, float y) {
+  engine::Ref<engine::Sprite> button = createImageView(kBetButton);
+  button->setPosition({kBetButtonX, y});
+  button->setTag(index);
+  betPanel_->addChild(button);
+  betButtons_.push_back(std::move(button));
+  engine::Ref<engine::Label> label =
+      engine::Label::create(std::to_string(kHighestBid - index), kAppFont, kBetLabelSize);
+  label->setPosition({kBetButtonX, y});
+  label->setTag(index + kLabelTagOffset);
+  label->setColor(kNormalLabel);
+  label->setScale(kRestingLabelScale);
+  betPanel_->addChild(label);
+  betLabels_.push_back(std::move(label));
+}
+
+void KRMScoreBar::addPassButton() {
   passButton_ = KRMButton::buttonWithNormalImage(localizedImagePath(ImageId::PassButton), "",
                                                  [this](engine::MenuItem*) { passButtonPressed(); });
-  if (passButton_) {
-    const engine::Size pass = passButton_->getMenuItem()->getContentSize();
-    passButton_->setPosition({pass.width + 8, pass.height * 0.75f});
-    passButton_->setTag(kPassPosition);
-    betPanel_->addChild(passButton_);
-  }
-  addChild(betPanel_);
+  if (!passButton_) return;
+  const engine::Size pass = passButton_->getMenuItem()->getContentSize();
+  passButton_->setPosition({pass.width + 8, pass.height * 0.75f});
+  passButton_->setTag(kPassPosition);
+  betPanel_->addChild(passButton_);
 }
 
 void KRMScoreBar::buildConfirmButton() {
@@ -163,6 +169,9 @@ void KRMScoreBar::buildConfirmButton() {
   confirmButton_->setScale(kHiddenScale);
   confirmButton_->setVisible(false);
   addChild(confirmButton_);
+}
+
+void KRMScoreBar::buildPlaceBetGlow() {
   placeBetGlow_ = createImageView(localizedImagePath(ImageId::PlaceYourBet));
   setViewXY(*placeBetGlow_, kGlowAt);
   placeBetGlow_->setVisible(false);

@@ -78,8 +78,11 @@ class KRMScoreBar : public KRMAbstractView {
   void build();
   void buildTrickColumn();
   void buildBetPanel();
+  void addBid(int index, float y);
+  void addPassButton();
   void buildConfirmButton();
   void buildGlows();
+  void buildPlaceBetGlow();
   /// The labels back to their resting look, then the one at `index` and its enabled neighbours raised.
   void highlight(int index);
   void moveMarkerTo(float y);
