@@ -28,7 +28,6 @@
 namespace dovrin::test {
 namespace {
 
-constexpr int kMember = 77;
 constexpr int kSpectatorId = 555;
 constexpr const char* kGame = "9001,";
 
