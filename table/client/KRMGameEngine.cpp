@@ -156,7 +156,7 @@ const KRMGameEngine::Handler* KRMGameEngine::findHandler(int code) {
       {C::BidMade, 2, Seat::Field1, &E::onBidMade},
       {C::TimedOutMove, 3, Seat::Field1, &E::onTimedOutMove},
       {C::TakeSeat, 2, Seat::Field2, &E::onTakeSeat},
-      {C::ComputerSeated, 1, Seat::None, &E::onComputerSeated},
+      {C::ComputerSeated, 1, Seat::Field1, &E::onComputerSeated},
       {C::RemoveFromSeat, 1, Seat::Field1, &E::onRemoveFromSeat},
       {C::KickedOut, 1, Seat::None, &E::onKickedOut},
       {C::Chat, 2, Seat::None, &E::onChat},
