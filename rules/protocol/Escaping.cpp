@@ -44,4 +44,10 @@ std::string encode(std::string text) { return Apply(std::move(text), kEncoding);
 
 std::string decode(std::string text) { return Apply(std::move(text), kDecoding); }
 
+std::string cleanField(std::string text) {
+  text = findAndReplace(std::move(text), "*", "|");
+  text = findAndReplace(std::move(text), ",", "`");
+  return findAndReplace(std::move(text), ";", "`");
+}
+
 }  // namespace dovrin

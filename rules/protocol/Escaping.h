@@ -13,5 +13,8 @@ namespace dovrin {
 std::string findAndReplace(std::string text, std::string_view from, std::string_view to);
 std::string encode(std::string text);
 std::string decode(std::string text);
+/// A name or a short text as it goes into one field: "*" becomes "|", and "," and ";" a backquote, so that
+/// it can neither end the message nor add a field to it.
+std::string cleanField(std::string text);
 
 }  // namespace dovrin

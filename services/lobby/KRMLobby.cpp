@@ -9,6 +9,7 @@
 #include "platform/engine/platform/Settings.h"
 #include "platform/engine/scene/Director.h"
 #include "rules/cards/EUtilities.h"
+#include "rules/protocol/Escaping.h"
 #include "rules/room/ELocalRouter.h"
 #include "services/lobby/KRMLobbyXMessageController.h"
 #include "services/socket/KRMEFSocket.h"
@@ -26,16 +27,11 @@ constexpr int kNoPush = -1;
 
 std::vector<std::string> KRMLobby::handshakeFields(int memberId, const std::string& memberName,
                                                    const std::tm& local) {
-  return {std::to_string(kHandshake),
-          std::to_string(memberId),
-          memberName,
-          std::to_string(local.tm_year + 1900),
-          std::to_string(local.tm_mon + 1),
-          std::to_string(local.tm_mday),
-          std::to_string(local.tm_hour),
-          std::to_string(local.tm_min),
-          std::to_string(local.tm_sec),
-          kProtocolVersion};
+  return {std::to_string(kHandshake),       std::to_string(memberId),
+          cleanField(memberName),           std::to_string(local.tm_year + 1900),
+          std::to_string(local.tm_mon + 1), std::to_string(local.tm_mday),
+          std::to_string(local.tm_hour),    std::to_string(local.tm_min),
+          std::to_string(local.tm_sec),     kProtocolVersion};
 }
 
 KRMLobby::KRMLobby() = default;

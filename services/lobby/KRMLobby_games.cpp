@@ -133,7 +133,8 @@ void KRMLobby::createGame(int score, int turnTime, const std::string& password,
 
 void KRMLobby::instantPlay(int score, int /*turnTime*/, const std::string& minPrestige,
                            const std::string& /*friends*/, int gameTypeId) {
-  if (isWifiClient()) sendLocalMessage("200," + memberName_ + "," + std::to_string(settings_.gender));
+  if (isWifiClient())
+    sendLocalMessage("200," + cleanField(memberName_) + "," + std::to_string(settings_.gender));
   settings_.turnTime = kInstantTurnTime;
   settings_.memberId = memberId_;
   settings_.scoreToWin = score;
@@ -278,8 +279,8 @@ void KRMLobby::joinInvitedGame(const std::string& gameId) {
 
 void KRMLobby::answerInvitation(const std::string& inviterId, const std::string& gameId, bool accept) {
   sendMessage({std::string(kLobbyMark), std::to_string(kRelayToMember), inviterId, "-1",
-               std::to_string(kInvitationAnswerCore), gameId, std::to_string(memberId_), memberName_,
-               accept ? "1" : "0"});
+               std::to_string(kInvitationAnswerCore), gameId, std::to_string(memberId_),
+               cleanField(memberName_), accept ? "1" : "0"});
 }
 
 }  // namespace dovrin

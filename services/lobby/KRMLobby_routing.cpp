@@ -112,8 +112,11 @@ void KRMLobby::parseMessage(const std::string& piece) {
   if (mark == 0) {
     fields.erase(fields.begin());
   } else {
-    const bool lobby = (fields.size() > 1 && intValue(fields[1]) == kLobbyMarkValue) ||
-                       (!fields.empty() && intValue(fields[0]) == kLobbyMarkValue);
+    // Online a lobby message may come behind a game id ("9001,-10,852"). A WiFi table message has no game
+    // id, so a -10 in its second field is a value of the table ("3,-10,5,31", a score).
+    const bool behindGameId =
+        !settings_.isWifi && fields.size() > 1 && intValue(fields[1]) == kLobbyMarkValue;
+    const bool lobby = behindGameId || (!fields.empty() && intValue(fields[0]) == kLobbyMarkValue);
     if (!lobby) {
       parseForGameEngine(piece, &fields);
       return;

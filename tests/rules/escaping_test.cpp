@@ -45,5 +45,10 @@ TEST(Escaping, FindAndReplaceAlwaysEnds) {
   for (const auto& c : cases) EXPECT_EQ(findAndReplace(c.text, c.from, c.to), c.result) << c.text;
 }
 
+TEST(Escaping, ACleanFieldHoldsNoSeparator) {
+  EXPECT_EQ(cleanField("a,b;c*d"), "a`b`c|d");
+  EXPECT_EQ(cleanField("علي"), "علي");
+}
+
 }  // namespace
 }  // namespace dovrin

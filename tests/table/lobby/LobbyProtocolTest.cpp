@@ -49,6 +49,8 @@ TEST(LobbyProtocol, TheHandshakeCarriesTheMemberAndTheLocalTime) {
   local.tm_min = 5;
   local.tm_sec = 3;
   EXPECT_EQ(joined(KRMLobby::handshakeFields(77, "Ali", local)), "102,77,Ali,2025,3,2,9,5,3,7");
+  EXPECT_EQ(joined(KRMLobby::handshakeFields(77, "A,l;i*", local)), "102,77,A`l`i|,2025,3,2,9,5,3,7")
+      << "a name adds no field and ends no message";
 
   OnlineTable table({.connect = false});
   NotificationLog navigation;

@@ -111,9 +111,10 @@ TEST(LobbyRouting, AWifiClientLearnsItsIdFromTheRoomServerAndLeavesWhenTheHostDo
 
   // On WiFi the table's messages carry no game id and reach the table client whole.
   const std::size_t before = queued(table).size();
-  table.lobby().OnData(nullptr, "6,1,5000,0,0,0,0;16,1,0,0,0;");
+  // A -10 among a WiFi table message's values is a value: the score message below stays the table's.
+  table.lobby().OnData(nullptr, "6,1,5000,0,0,0,0;16,1,0,0,0;3,-10,5,31;");
   EXPECT_EQ(Texts(queued(table).begin() + static_cast<std::ptrdiff_t>(before), queued(table).end()),
-            (Texts{"6,1,5000,0,0,0,0", "16,1,0,0,0"}));
+            (Texts{"6,1,5000,0,0,0,0", "16,1,0,0,0", "3,-10,5,31"}));
 
   NotificationLog navigation;
   ASSERT_TRUE(table.deliver("/192.168.1.5,71,12345,5000;"));
