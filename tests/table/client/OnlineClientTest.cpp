@@ -23,6 +23,7 @@
 #include "table/sheet/KRMScoreSheet.h"
 #include "table/sheet/KRMScoreSheetHolder.h"
 #include "table/sheet/KRMTabView.h"
+#include "table/sheet/KRMWinningsTab.h"
 #include "tests/table/support/TableFixtures.h"
 
 namespace dovrin::test {
@@ -302,8 +303,21 @@ TEST_F(ClientOnlineTest, WinningsShowTheirTabButtonAndSpectatorsJoinTheRoster) {
   KRMTabView* tabs = scene().getScoreSheetHolder()->getScoreSheet()->getTabView();
   sayAndWait({"97"});
   EXPECT_FALSE(tabs->getWinningsTabButton()->isVisible());
-  sayAndWait({"107,1,2,3,4,5,6,7"});
+  sayAndWait({"107,11,22,33,44,55,66,1"});
   EXPECT_TRUE(tabs->getWinningsTabButton()->isVisible());
+  const KRMWinningsTab& winnings = *scene().getScoreSheetHolder()->getScoreSheet()->getWinningsTab();
+  // The first winnings message gives its second and third values in swapped places.
+  const auto shown = [&] {
+    return std::vector<std::string>{winnings.getGamePoints()->getString(),
+                                    winnings.getSocialBonus()->getString(),
+                                    winnings.getUnlockBonus()->getString(),
+                                    winnings.getFastBonus()->getString(), winnings.getTotalGL()->getString()};
+  };
+  EXPECT_EQ(shown(), (std::vector<std::string>{"11", "33", "22", "44", "66"}));
+  sayAndWait({"117,1,2,3,4,5,6,7"});
+  EXPECT_EQ(winnings.getGamePoints()->getString(), "1");
+  EXPECT_EQ(winnings.getUnlockBonus()->getString(), "4");
+  EXPECT_EQ(winnings.getTotalGL()->getString(), "5");
   sayAndWait({"10,2,88,89", "10,3,90"});
   EXPECT_NE(state().getUsersList()->userByIdent("89"), nullptr);
   EXPECT_EQ(state().getUsersList()->userByIdent("90"), nullptr);
