@@ -262,6 +262,23 @@ TEST_F(ClientOnlineTest, VotesAreRefusedWithAReasonUntilTheyMayBeAsked) {
   EXPECT_EQ(engine().getVoteKind(), 0);
 }
 
+TEST_F(ClientOnlineTest, QuittingAStartedGameAsksTheServiceWhatItCostsAndAsksAgain) {
+  const auto asks = [this](const std::string& question) {
+    return table_.app().stepUntil([&] { return table_.app().shows(question); }, 2);
+  };
+  engine().requestQuitGame();
+  EXPECT_TRUE(asks("Are you sure you want to quit this game?"));
+  EXPECT_EQ(nextBeforeProbe(), "106,-1,0") << "no penalty before the game starts";
+  seatAt0("404,404,404");
+  say({"16,1,1,1,1"});
+  EXPECT_EQ(next(), "109,77,9001,1,0");
+  engine().requestQuitGame();
+  EXPECT_EQ(next(), "72,0,3");
+  sayAndWait({"72,77,-25"});
+  EXPECT_TRUE(asks(
+      "You are about to quit the table, you will lose 25 points, would you like to confirm your action?"));
+}
+
 TEST_F(ClientOnlineTest, ReceivedChatIsDecodedAndCleanedOfSeparators) {
   sayAndWait({"69,Bo*b,hi2Xx@xX2%20there*3Xx@xX3"});
   EXPECT_TRUE(chatHas("Bo|b"));
