@@ -49,6 +49,10 @@ KRMDovrinGameLayer::~KRMDovrinGameLayer() {
 bool KRMDovrinGameLayer::initWithFacade(KRMDovrinFacade* facade) {
   if (!init(engine::Color4B{255, 255, 255, 0}, 0, 0)) return false;
   setTag(0);
+  // A popup told to end the game (the message box of a lost connection, say) quits through its table.
+  KRMBasePopup::setTableQuit([](KRMDovrinFacade* table) {
+    if (table != nullptr && table->getDovrinGame() != nullptr) table->getDovrinGame()->forceQuit();
+  });
   observeGestures();
   setFacade(facade);
   buildBackground();
