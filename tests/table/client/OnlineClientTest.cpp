@@ -153,8 +153,11 @@ TEST_F(ClientOnlineTest, TheEntryFeeOfTheSelectedLocationIsPaidAndShownWhenTaken
 }
 
 TEST_F(ClientOnlineTest, TheOwnerAsksEveryThirtySecondsToFillTheFirstEmptySeatUntilAllAreReady) {
-  seatAt0("88,0,0");
+  seatAt0("88,89,90");
   table_.app().advance(KRMGameEngine::kBotInterval + 0.5f);
+  EXPECT_EQ(nextBeforeProbe(), "106,0,0") << "no seat to fill";
+  sayAndWait({"6,77,88,0,90"});
+  table_.app().advance(KRMGameEngine::kBotInterval);
   EXPECT_EQ(next(), "80,9001,2");
   say({"16,1,1,1,1"});
   EXPECT_EQ(next(), "109,77,9001,1,0");
