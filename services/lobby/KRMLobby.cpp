@@ -37,6 +37,8 @@ std::vector<std::string> KRMLobby::handshakeFields(int memberId, const std::stri
 KRMLobby::KRMLobby() = default;
 
 KRMLobby::~KRMLobby() {
+  // The table uses the lobby to say that it leaves, so it ends first.
+  endTable();
   engine::NotificationCenter::getInstance().removeObserver(this, notification::kGameInvitation);
   cancelCreationTimeOut();
 }
@@ -108,11 +110,13 @@ void KRMLobby::openTable() {
 
 void KRMLobby::quitGame() {
   if (!facade_) return;
-  // The facade may be ending its table from inside the table's own tick, and it lets go of the lobby as it
-  // ends: keep both alive until it returns.
+  // The facade may be ending its table from inside the table's own tick: keep both alive until it returns.
   const engine::Ref<KRMLobby> keep(this);
-  const engine::Ref<KRMDovrinFacade> ending = std::move(facade_);
-  ending->quitGame();
+  endTable();
+}
+
+void KRMLobby::endTable() {
+  if (const engine::Ref<KRMDovrinFacade> ending = std::move(facade_)) ending->quitGame();
 }
 
 std::string KRMLobby::getMemberID() const { return std::to_string(memberId_); }

@@ -59,7 +59,7 @@ class KRMLobby : public engine::Object, public KRMEFSocketDelegate, public ELoca
                   int backgroundId, int gameTypeId);
   void instantPlay(int score, int turnTime, const std::string& minPrestige, const std::string& friends,
                    int gameTypeId);
-  /// Ends the current game, if any.
+  /// Ends the current game, if any; so does releasing the lobby.
   void quitGame();
 
   // Queries.
@@ -117,6 +117,8 @@ class KRMLobby : public engine::Object, public KRMEFSocketDelegate, public ELoca
   virtual void setIsGuestAccount(bool guest) { isGuestAccount_ = guest; }
 
  private:
+  /// Quits the table without holding the lobby, which may be going.
+  void endTable();
   using Fields = std::vector<std::string>;
 
   /// A new facade for the current settings, which builds the table.

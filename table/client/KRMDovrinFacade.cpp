@@ -47,7 +47,7 @@ bool KRMDovrinFacade::initWithGameSettings(const GameSettings& settings, KRMLobb
 void KRMDovrinFacade::setDovrinGame(KRMDovrinGameLayer* game) { dovrinGame_ = engine::Ref(game); }
 void KRMDovrinFacade::setGameEngine(KRMGameEngine* engine) { gameEngine_ = engine::Ref(engine); }
 void KRMDovrinFacade::setDataLocator(KRMDataLocator* locator) { dataLocator_ = engine::Ref(locator); }
-void KRMDovrinFacade::setLobby(KRMLobby* lobby) { lobby_ = engine::Ref(lobby); }
+void KRMDovrinFacade::setLobby(KRMLobby* lobby) { lobby_ = lobby; }
 
 void KRMDovrinFacade::setGameTimer(int seconds) { gameSettings_.turnTime = seconds; }
 

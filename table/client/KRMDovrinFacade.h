@@ -34,7 +34,7 @@ class KRMDovrinFacade : public engine::Object {
   KRMDovrinGameLayer* getDovrinGame() const { return dovrinGame_.get(); }
   KRMGameEngine* getGameEngine() const { return gameEngine_.get(); }
   KRMDataLocator* getDataLocator() const { return dataLocator_.get(); }
-  KRMLobby* getLobby() const { return lobby_.get(); }
+  KRMLobby* getLobby() const { return lobby_; }
   void setDovrinGame(KRMDovrinGameLayer* game);
   void setGameEngine(KRMGameEngine* engine);
   void setDataLocator(KRMDataLocator* locator);
@@ -71,7 +71,8 @@ class KRMDovrinFacade : public engine::Object {
   engine::Ref<KRMDovrinGameLayer> dovrinGame_;
   engine::Ref<KRMGameEngine> gameEngine_;
   engine::Ref<KRMDataLocator> dataLocator_;
-  engine::Ref<KRMLobby> lobby_;
+  /// Not retained: the lobby owns this facade and quits its table before it goes.
+  KRMLobby* lobby_ = nullptr;
   std::unique_ptr<EGameServer> offlineServer_;
   GameSettings gameSettings_;
   engine::Ref<KRMModel> model_;

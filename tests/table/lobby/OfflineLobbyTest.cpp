@@ -39,5 +39,20 @@ TEST(OfflineLobby, BuildsTheTableAtOnceWithTheChosenSettings) {
   EXPECT_EQ(table.viewPort().getChildByTag(KRMDovrinFacade::kSceneTag), nullptr);
 }
 
+TEST(OfflineLobby, ReleasingTheLobbyEndsItsTable) {
+  App app;
+  const engine::Ref<engine::LayerColor> viewPort = engine::LayerColor::create({0, 0, 0, 255}, 480, 320);
+  engine::Ref<KRMLobby> lobby = KRMLobby::create();
+  lobby->setupOfflineMode();
+  lobby->initOfflineLobby(31, "Samir", 1, viewPort.get());
+  const engine::WeakRef<KRMDovrinFacade> facade(lobby->getFacade());
+  const engine::WeakRef<KRMGameEngine> client(lobby->getFacade()->getGameEngine());
+  ASSERT_NE(viewPort->getChildByTag(KRMDovrinFacade::kSceneTag), nullptr);
+  lobby = nullptr;
+  EXPECT_EQ(facade.get(), nullptr) << "the lobby and its table must not keep each other";
+  EXPECT_EQ(client.get(), nullptr);
+  EXPECT_EQ(viewPort->getChildByTag(KRMDovrinFacade::kSceneTag), nullptr);
+}
+
 }  // namespace
 }  // namespace dovrin::test
