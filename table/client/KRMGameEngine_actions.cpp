@@ -23,13 +23,6 @@ constexpr const char* kAgree = "1";
 constexpr const char* kRefuse = "0";
 constexpr const char* kQuitRunningGame = "3";
 
-/// A chat text as it travels: no field or message separator, and no "*" that ends a message.
-std::string cleanSent(std::string text) {
-  text = findAndReplace(std::move(text), "*", "|");
-  text = findAndReplace(std::move(text), ",", "`");
-  return findAndReplace(std::move(text), ";", "`");
-}
-
 }  // namespace
 
 void KRMGameEngine::sitAt(int seat) {
@@ -173,8 +166,8 @@ void KRMGameEngine::sendChatMessage(const std::string& text) {
   KRMDataLocator* state = locator();
   engine::Ref<KRMUserValueObject> sender;
   if (state != nullptr) sender = state->getUsersList()->userByIdent(field(userId_));
-  const std::string name = sender ? cleanSent(sender->getUsername()) : std::string();
-  sendMessage({field(TableCode::Chat), name, cleanSent(text)});
+  const std::string name = sender ? cleanField(sender->getUsername()) : std::string();
+  sendMessage({field(TableCode::Chat), name, cleanField(text)});
 }
 
 void KRMGameEngine::showWifiJoinRequest(const std::string& joinMessage) {
