@@ -155,6 +155,15 @@ engine::Image App::draw() { return host_->capture(); }
 
 bool App::savePng(const std::string& path) { return draw().saveToFile(path); }
 
+bool App::saveScreenshot(const std::string& name) {
+  const char* chosen = std::getenv("DOVRIN_SCREENSHOTS");
+  const std::filesystem::path folder =
+      chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::path(dataDir()) / "screenshots";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return savePng((folder / (name + ".png")).string());
+}
+
 engine::Node* App::findPicture(std::string_view name) const {
   return lastShown([name](engine::Node& node) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);

@@ -56,6 +56,9 @@ class App {
   engine::Image draw();
   /// Draws a frame and saves it; false when it cannot be written.
   bool savePng(const std::string& path);
+  /// Saves what is drawn as `name`.png in $DOVRIN_SCREENSHOTS (made when missing), or, when that is not
+  /// set, in the data folder, so that the drawing is checked either way; false when it cannot be written.
+  bool saveScreenshot(const std::string& name);
 
   /// The topmost node on screen that shows the picture (a file or a sheet's frame) of that name, or null.
   engine::Node* findPicture(std::string_view name) const;

@@ -1,7 +1,5 @@
 #include "tests/table/chat/ChatFixture.h"
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "foundation/navigation/Actions.h"
 #include "platform/engine/base/Dictionary.h"
@@ -14,19 +12,9 @@ namespace {
 
 constexpr int kOnTop = 1000;
 
-/// $DOVRIN_SCREENSHOTS, else a folder in the working directory.
-std::filesystem::path screenshotFolder() {
-  const char* chosen = std::getenv("DOVRIN_SCREENSHOTS");
-  return chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::path("table_screenshots");
-}
-
 }  // namespace
 
-void saveScreenshot(App& app, const std::string& name) {
-  const std::filesystem::path folder = screenshotFolder();
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(app.savePng((folder / (name + ".png")).string())) << name;
-}
+void saveScreenshot(App& app, const std::string& name) { EXPECT_TRUE(app.saveScreenshot(name)) << name; }
 
 ChatWidgetTest::ChatWidgetTest(std::string language)
     : app_(App::Options{.language = std::move(language)}),

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "foundation/navigation/Actions.h"
 #include "platform/engine/base/NotificationCenter.h"
@@ -14,11 +12,6 @@ namespace dovrin::test {
 namespace {
 
 constexpr int kOnTop = 1000;
-
-std::filesystem::path screenshotFolder() {
-  const char* chosen = std::getenv("DOVRIN_SCREENSHOTS");
-  return chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::path("table_screenshots");
-}
 
 }  // namespace
 
@@ -60,9 +53,7 @@ void GestureStage::forget() {
 }
 
 void GestureStage::saveScreenshot(App& app, const std::string& name) {
-  const std::filesystem::path folder = screenshotFolder();
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(app.savePng((folder / (name + ".png")).string())) << name;
+  EXPECT_TRUE(app.saveScreenshot(name)) << name;
 }
 
 }  // namespace dovrin::test

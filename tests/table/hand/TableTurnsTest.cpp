@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "rules/cards/EUtilities.h"
@@ -26,12 +24,6 @@ namespace {
 /// Computer players think for up to 34 ticks of 0.02 s a move; any turn comes well within this.
 constexpr float kPatience = 60;
 constexpr long kSeed = 7;
-
-/// Where the pictures go: $DOVRIN_SCREENSHOTS, else a folder in the working directory.
-std::filesystem::path pictureFolder() {
-  const char* chosen = std::getenv("DOVRIN_SCREENSHOTS");
-  return chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::path("hand_screenshots");
-}
 
 /// The scene's widgets that a player touches.
 struct Widgets {
@@ -62,9 +54,7 @@ void playByText(App& app, KRMCardHolder& hand, const KRMCard& card) {
 class OfflineTurnsTest : public ::testing::TestWithParam<std::string> {
  protected:
   void picture(const std::string& name) {
-    const std::filesystem::path folder = pictureFolder();
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(table_.app().savePng((folder / ("table_" + name + "_" + GetParam() + ".png")).string()));
+    EXPECT_TRUE(table_.app().saveScreenshot("table_" + name + "_" + GetParam()));
   }
   int cardsOnTheTable() const {
     int cards = 0;

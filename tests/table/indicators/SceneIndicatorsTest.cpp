@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,13 +34,7 @@ void drawMidTrick(KRMDovrinGameLayer& scene) {
   scene.drawScores("41", "12", "7");
 }
 
-/// Saves what is drawn under $DOVRIN_SCREENSHOTS, else a folder in the working directory.
-void screenshot(App& app, const std::string& name) {
-  const char* chosen = std::getenv("DOVRIN_SCREENSHOTS");
-  const std::filesystem::path folder = chosen && *chosen ? chosen : "indicator_screenshots";
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(app.savePng((folder / (name + ".png")).string())) << name;
-}
+void screenshot(App& app, const std::string& name) { EXPECT_TRUE(app.saveScreenshot(name)) << name; }
 
 bool shown(const engine::Node* node) {
   for (; node != nullptr; node = node->getParent()) {

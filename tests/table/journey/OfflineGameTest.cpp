@@ -164,7 +164,7 @@ TEST(OfflineGame, PlayedByTouchesToTheGameOverSheet) {
   const KRMScoreSheetHolder& sheet = *table.scene()->getScoreSheetHolder();
   EXPECT_EQ(sheetTotal(sheet, /*red=*/true), engineTotals[0]);
   EXPECT_EQ(sheetTotal(sheet, /*red=*/false), engineTotals[1]);
-  EXPECT_TRUE(table.app().savePng(App::dataDir() + "/game-over.png"));
+  EXPECT_TRUE(table.app().saveScreenshot("table_game_over"));
 }
 
 }  // namespace

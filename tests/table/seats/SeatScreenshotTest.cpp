@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/engine/platform/Settings.h"
@@ -19,16 +17,9 @@
 namespace dovrin::test {
 namespace {
 
-std::filesystem::path screenshotFolder() {
-  const char* chosen = std::getenv("DOVRIN_SCREENSHOTS");
-  return chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::path("seat_screenshots");
-}
-
 void shoot(App& app, const std::string& name, const char* language) {
   app.advance(0.5f);
-  const std::filesystem::path folder = screenshotFolder();
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(app.savePng((folder / (name + "_" + language + ".png")).string())) << name;
+  EXPECT_TRUE(app.saveScreenshot(name + "_" + language)) << name;
 }
 
 /// Gives a record a member's profile, as the roster would.

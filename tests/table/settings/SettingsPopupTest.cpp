@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "foundation/sound/KRMSoundManager.h"
@@ -27,9 +26,7 @@ KRMSettingsPopup* openSettings(TableBase& table) {
   return nullptr;
 }
 
-void save(App& app, const std::string& name) {
-  if (const char* dir = std::getenv("DOVRIN_PICTURES")) app.savePng(std::string(dir) + "/" + name + ".png");
-}
+void save(App& app, const std::string& name) { EXPECT_TRUE(app.saveScreenshot(name)) << name; }
 
 TEST(TableSettings, OfflineOffersSoundMusicRestartAndQuitAndPausesTheTable) {
   for (const char* language : {"en", "ar"}) {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "foundation/navigation/Actions.h"
@@ -17,12 +15,8 @@
 
 namespace dovrin::test {
 
-/// Saves what is drawn under $DOVRIN_SCREENSHOTS, else a folder in the working directory.
 inline void saveScreenshot(App& app, const std::string& name) {
-  const char* chosen = std::getenv("DOVRIN_SCREENSHOTS");
-  const std::filesystem::path folder = chosen && *chosen ? chosen : "sheet_screenshots";
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(app.savePng((folder / (name + ".png")).string())) << name;
+  EXPECT_TRUE(app.saveScreenshot(name)) << name;
 }
 
 class SheetStage : public ::testing::Test {
