@@ -1,6 +1,5 @@
 #include "tests/table/chat/ChatFixture.h"
 
-
 #include "foundation/navigation/Actions.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/NotificationCenter.h"

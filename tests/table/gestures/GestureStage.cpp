@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "foundation/navigation/Actions.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/scene/Director.h"
