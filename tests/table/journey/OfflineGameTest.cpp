@@ -1,12 +1,17 @@
-// A whole offline game against three computer players, played by real touches only: a pass, the bid marker
-// dragged to thirteen and confirmed, the trump named on the suit panel, cards lifted and confirmed, the
-// score sheet closed between hands and the claim taken when it is offered, until the game-over sheet, whose
-// totals must be the rules engine's. The deal is seeded, so the game is the same on every run.
+// A whole offline game against three computer players, played by real touches only: passes, the bid marker
+// dragged and confirmed, the trump named on the suit panel, cards lifted and confirmed, the score sheet
+// closed between hands and the claim taken when it is offered, until the game-over sheet, whose totals must
+// be the rules engine's. The deal and the player's choices are seeded, so the game is the same on every run;
+// the seed is one whose game offers the player a claim.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <random>
 #include <string>
+#include <utility>
 
 #include "platform/engine/scene/Node.h"
 #include "rules/cards/EUtilities.h"
@@ -23,7 +28,9 @@
 namespace dovrin::test {
 namespace {
 
-constexpr long kSeed = 1;
+constexpr long kSeed = 3001;
+/// A bid two times in five.
+constexpr std::pair<unsigned, unsigned> kBidOdds{2, 5};
 constexpr int kScoreToWin = 21;
 /// Far more game-clock time than a game to 21 takes, so that a stuck table fails rather than hangs.
 constexpr float kGameSeconds = 3600;
@@ -39,12 +46,12 @@ bool shown(const engine::Node* node) {
   return true;
 }
 
-/// The player at seat 0, who acts only through the screen: the first turn to bid passes, the next bids
-/// thirteen by dragging the marker to the top, which wins the contract and decides the game; the trump,
-/// the cards and the claims as they come.
+/// The player at seat 0, who acts only through the screen and chooses at random, as a newcomer might: a
+/// bid one above the lowest (dragging the marker a step) two times in five, else a pass; a trump; a card
+/// among those that rise when touched; and every claim the table offers.
 class TouchPlayer {
  public:
-  explicit TouchPlayer(OfflineTable& table) : table_(table) {}
+  explicit TouchPlayer(OfflineTable& table) : table_(table), random_(kSeed) {}
 
   /// One action when the screen offers one; false when it offers none.
   bool act() { return closeScoreSheet() || bid() || nameTrump() || claim() || playCard(); }
@@ -71,7 +78,7 @@ class TouchPlayer {
   bool bid() {
     KRMScoreBar* bar = scene().getScoreBar();
     if (!bar->isBettingActive() || !shown(bar->getMarker())) return false;
-    if (passes == 0) {
+    if (random_() % kBidOdds.second >= kBidOdds.first) {
       app().tap("pass_button.png");
       ++passes;
       return true;
@@ -79,8 +86,7 @@ class TouchPlayer {
     const engine::Node& marker = *bar->getMarker();
     const engine::Size size = marker.getContentSize();
     const engine::Vec2 from = marker.convertToWorldSpace({size.width / 2, size.height / 2});
-    const float toTheTop = (KRMScoreBar::kHighestBid - KRMScoreBar::kLowestBid) * KRMScoreBar::kStep;
-    app().drag(from, {from.x, from.y + toTheTop});
+    app().drag(from, {from.x, from.y + KRMScoreBar::kStep});
     if (!app().shows("Tap to bet!")) return false;
     app().tap("Tap to bet!");
     ++bidsByDrag;
@@ -88,19 +94,17 @@ class TouchPlayer {
   }
 
   bool nameTrump() {
-    for (const char* suit : kSuitPictures) {
-      if (!app().shows(suit)) continue;
-      app().tap(suit);
-      app().stepUntil([&] { return !app().shows(suit); }, 1);
-      ++trumpsNamed;
-      return true;
-    }
-    return false;
+    if (!app().shows(kSuitPictures[0])) return false;
+    const char* suit = kSuitPictures[random_() % std::size(kSuitPictures)];
+    app().tap(suit);
+    app().stepUntil([&] { return !app().shows(suit); }, 1);
+    ++trumpsNamed;
+    return true;
   }
 
   bool claim() {
     if (!scene().isBurstShown() || !shown(scene().getPlayAllView())) return false;
-    app().tap(*scene().getPlayAllView()->getButton());
+    app().tap(*scene().getPlayAllView()->getButton()->getMenuItem());
     ++claims;
     return true;
   }
@@ -108,11 +112,13 @@ class TouchPlayer {
   bool playCard() {
     KRMCardHolder* hand = scene().getCardsHolder();
     if (!hand->isPlaying()) return false;
-    // From the right, where the hand keeps its high cards, so that a strong hand can end in a claim.
-    const std::vector<engine::Ref<KRMCard>>& cards = hand->getCards();
-    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
-      if (!shown(card->get())) continue;
-      app().tapAt(hand->touchPointOf(**card));
+    std::vector<KRMCard*> cards;
+    for (const engine::Ref<KRMCard>& card : hand->getCards()) {
+      if (shown(card.get())) cards.push_back(card.get());
+    }
+    std::shuffle(cards.begin(), cards.end(), random_);
+    for (KRMCard* card : cards) {
+      app().tapAt(hand->touchPointOf(*card));
       if (app().shows(KRMCardHolder::kConfirmText)) {
         app().tap(KRMCardHolder::kConfirmText);
         ++cardsPlayed;
@@ -123,6 +129,7 @@ class TouchPlayer {
   }
 
   OfflineTable& table_;
+  std::mt19937 random_;
 };
 
 /// A side's total on the sheet: the sum of its column of hand points.
@@ -156,9 +163,10 @@ TEST(OfflineGame, PlayedByTouchesToTheGameOverSheet) {
       kGameSeconds);
   ASSERT_TRUE(over) << "the game did not end; on screen: " << testing::PrintToString(table.app().texts());
 
-  EXPECT_EQ(player.passes, 1);
-  EXPECT_EQ(player.bidsByDrag, 1);
-  EXPECT_EQ(player.trumpsNamed, 1);
+  EXPECT_GT(player.passes, 0);
+  EXPECT_GT(player.bidsByDrag, 0);
+  EXPECT_GT(player.trumpsNamed, 0);
+  EXPECT_GT(player.claims, 0);
   EXPECT_GT(player.cardsPlayed, 0);
   EXPECT_GT(player.sheetsClosed, 0);
   const KRMScoreSheetHolder& sheet = *table.scene()->getScoreSheetHolder();
