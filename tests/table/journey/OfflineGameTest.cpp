@@ -166,7 +166,9 @@ TEST(OfflineGame, PlayedByTouchesToTheGameOverSheet) {
   EXPECT_GT(player.passes, 0);
   EXPECT_GT(player.bidsByDrag, 0);
   EXPECT_GT(player.trumpsNamed, 0);
-  EXPECT_GT(player.claims, 0);
+  EXPECT_GT(player.claims, 0)
+      << "the seed was chosen for a game that offers the player a claim; a change in the "
+         "table's pacing may call for another seed";
   EXPECT_GT(player.cardsPlayed, 0);
   EXPECT_GT(player.sheetsClosed, 0);
   const KRMScoreSheetHolder& sheet = *table.scene()->getScoreSheetHolder();
