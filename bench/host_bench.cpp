@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FloorFrame.h"
 #include "platform/engine/backend/gl/Texture2D.h"
 #include "platform/engine/backend/window/Window.h"
 #include "platform/engine/scene/Director.h"
@@ -25,23 +26,10 @@ extern char** environ;
 
 namespace {
 
+using bench::drawOffscreen;
+using bench::framePicture;
+
 constexpr double kKibibytesPerMebibyte = 1024;
-
-void drawOffscreen() {
-  ::setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
-  ::setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
-}
-
-/// A picture of the frame's size in pixels, each pixel different enough that no driver can skip it.
-engine::Image framePicture(engine::Size pixels) {
-  engine::Image image(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      image.setPixel(x, y, static_cast<std::uint32_t>((x * 7) & 0xff) << 24 | (y & 0xff) << 16 | 0x40ff);
-    }
-  }
-  return image;
-}
 
 std::string programDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
 

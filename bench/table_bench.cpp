@@ -9,10 +9,12 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/FloorFrame.h"
 #include "platform/engine/backend/gl/Renderer.h"
 #include "platform/engine/backend/gl/Texture2D.h"
 #include "platform/engine/backend/window/Window.h"
@@ -44,17 +46,6 @@ const std::vector<std::string> kMidTrick = {
 
 std::string programDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
 
-/// A picture of the frame's size, each pixel different enough that no driver can skip it.
-engine::Image framePicture(engine::Size pixels) {
-  engine::Image image(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      image.setPixel(x, y, static_cast<std::uint32_t>((x * 7) & 0xff) << 24 | (y & 0xff) << 16 | 0x40ff);
-    }
-  }
-  return image;
-}
-
 /// One drawn and finished frame, in milliseconds.
 double drawMilliseconds(dovrin::host::Host& host) {
   const auto start = std::chrono::steady_clock::now();
@@ -66,8 +57,7 @@ double drawMilliseconds(dovrin::host::Host& host) {
 }
 
 void BM_MidTrickFrameAgainstFloor(benchmark::State& state) {
-  ::setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
-  ::setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
+  bench::drawOffscreen();
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "dovrin-table-bench";
   dovrin::host::HostOptions options;
   options.programDir = programDir();
@@ -84,8 +74,8 @@ void BM_MidTrickFrameAgainstFloor(benchmark::State& state) {
   if (!scene) return state.SkipWithError("the host shows no scene");
   engine::Ref<engine::LayerColor> viewPort = engine::LayerColor::create({0, 0, 0, 255}, 480, 320);
   scene->addChild(viewPort);
-  engine::Ref<engine::Sprite> floor =
-      engine::Sprite::createWithTexture(engine::Texture2D::create(framePicture(director.getFrameSize())));
+  engine::Ref<engine::Sprite> floor = engine::Sprite::createWithTexture(
+      engine::Texture2D::create(bench::framePicture(director.getFrameSize())));
   floor->setBlendMode(engine::BlendMode::Opaque);
   floor->setPosition(engine::Director::kDesignSize.width / 2, engine::Director::kDesignSize.height / 2);
   scene->addChild(floor, 1);
@@ -125,6 +115,8 @@ void BM_MidTrickFrameAgainstFloor(benchmark::State& state) {
   host.reset();
   std::filesystem::remove_all(data);
   if (ratio > kMaxFloors || stats.drawCalls > kMaxDrawCalls || unchangedUploads > 0) {
+    std::fprintf(stderr, "over budget: %.2f floors, %d draw calls, %d uploads\n", ratio, stats.drawCalls,
+                 unchangedUploads);
     state.SkipWithError("a table frame is over its budget");
   }
 }
