@@ -1,0 +1,10 @@
+// KRMProfileController.
+#pragma once
+
+#include "foundation/kit/KRMBaseController.h"
+
+namespace dovrin {
+
+class KRMProfileController : public KRMBaseController {};
+
+}  // namespace dovrin

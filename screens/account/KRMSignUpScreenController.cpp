@@ -1,0 +1,11 @@
+#include "screens/account/KRMSignUpScreenController.h"
+
+#include "screens/account/KRMSignUpScreenView.h"
+
+namespace dovrin {
+
+void KRMSignUpScreenController::constructView() {
+  setView(KRMBaseView::createWithController<KRMSignUpScreenView>(this).get());
+}
+
+}  // namespace dovrin

@@ -1,0 +1,7 @@
+#include "screens/help/KRMHintsView.h"
+
+namespace dovrin {
+
+void KRMHintsView::buildView() { KRMBaseView::buildView(); }
+
+}  // namespace dovrin

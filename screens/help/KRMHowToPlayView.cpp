@@ -1,0 +1,7 @@
+#include "screens/help/KRMHowToPlayView.h"
+
+namespace dovrin {
+
+void KRMHowToPlayView::buildView() { KRMBaseView::buildView(); }
+
+}  // namespace dovrin

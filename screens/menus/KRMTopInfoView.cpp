@@ -1,0 +1,7 @@
+#include "screens/menus/KRMTopInfoView.h"
+
+namespace dovrin {
+
+void KRMTopInfoView::buildView() { KRMBaseView::buildView(); }
+
+}  // namespace dovrin

@@ -1,0 +1,336 @@
+#include "screens/root/KRMDovrinUILayer.h"
+
+#include <algorithm>
+#include <cassert>
+#include <typeinfo>
+
+#include "foundation/kit/KRMBaseController.h"
+#include "foundation/kit/KRMBaseView.h"
+#include "foundation/kit/KRMPopupView.h"
+#include "foundation/navigation/Actions.h"
+#include "foundation/sound/KRMSoundManager.h"
+#include "platform/engine/base/NotificationCenter.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/sprites/Sprite.h"
+#include "screens/account/KRMProfileController.h"
+#include "screens/account/KRMSignUpScreenController.h"
+#include "screens/help/KRMHelpPopup.h"
+#include "screens/help/KRMHintsView.h"
+#include "screens/help/KRMHowToPlayViewController.h"
+#include "screens/menus/KRMGamesPollerController.h"
+#include "screens/settings/KRMSettingsPopup.h"
+#include "screens/setup/KRMOfflineSettingsViewController.h"
+#include "screens/start/KRMLetsPlayScreenController.h"
+#include "screens/start/KRMSplashController.h"
+#include "services/bridges/KRMGoogleAnalyticsBridge.h"
+#include "services/bridges/KRMWifiPlayBridge.h"
+#include "services/lobby/KRMLobby.h"
+#include "services/model/KRMModel.h"
+
+namespace dovrin {
+namespace {
+
+KRMDovrinUILayer* liveRoot = nullptr;
+
+const engine::Color4B kClear{255, 255, 255, 0};
+const engine::Color4B kBlack{0, 0, 0, 255};
+constexpr engine::Vec2 kPatternPosition{240, 160};
+
+/// The screens that report their name to analytics when shown.
+struct ScreenName {
+  const std::type_info& controller;
+  const char* name;
+};
+const ScreenName kScreenNames[] = {
+    {typeid(KRMLetsPlayScreenController), "LetsPlayScreen"},
+    {typeid(KRMSignUpScreenController), "SignUpScreen"},
+    {typeid(KRMOfflineSettingsViewController), "OfflineGameOptions"},
+};
+
+void logScreen(const KRMBaseController& controller) {
+  for (const ScreenName& screen : kScreenNames) {
+    if (typeid(controller) == screen.controller) KRMGoogleAnalyticsBridge::logScreens(screen.name);
+  }
+}
+
+template <class Controller>
+engine::Ref<Controller> makeController(KRMModel* model) {
+  engine::Ref<Controller> controller = engine::create<Controller>();
+  controller->initWithModel(model);
+  return controller;
+}
+
+}  // namespace
+
+std::string KRMDovrinUILayer::Request::text(std::string_view key) const {
+  return dictionary_ ? dictionary_->getString(key) : std::string();
+}
+
+int KRMDovrinUILayer::Request::number(std::string_view key) const {
+  return dictionary_ ? dictionary_->getInt(key) : 0;
+}
+
+KRMDovrinUILayer::KRMDovrinUILayer() = default;
+
+KRMDovrinUILayer::~KRMDovrinUILayer() {
+  engine::NotificationCenter::getInstance().removeAllObservers(this);
+  engine::Director::getInstance().getScheduler().unscheduleAll(this);
+  if (liveRoot == this) liveRoot = nullptr;
+  dropLobby();
+  if (current_) current_->deconstructView();
+  soundManager_ = nullptr;
+}
+
+KRMModel* KRMDovrinUILayer::sharedModel() { return liveRoot ? liveRoot->model_.get() : nullptr; }
+
+bool KRMDovrinUILayer::init() {
+  model_ = KRMModel::create();
+  liveRoot = this;
+  engine::NotificationCenter::getInstance().addObserver(
+      this, std::string(kNavigation), [this](engine::Object* object) { notificationHandler(object); });
+  createControllers();
+  buildLayers();
+  splash_->constructView();
+  currentView_ = engine::Ref<KRMBaseView>(splash_->getView());
+  uiHolder_->addChild(currentView_);
+  current_ = splash_;
+  popupLayer_ = engine::LayerColor::create(kClear, 0, 0);
+  appHolder_->addChild(popupLayer_);
+  popupLayer_->setVisible(false);
+  currentView_->activate();
+  enterStage();
+  return true;
+}
+
+/// One controller per screen, in this order, each knowing the model.
+void KRMDovrinUILayer::createControllers() {
+  KRMModel* model = model_.get();
+  splash_ = makeController<KRMSplashController>(model);
+  letsPlay_ = makeController<KRMLetsPlayScreenController>(model);
+  signUp_ = makeController<KRMSignUpScreenController>(model);
+  profile_ = makeController<KRMProfileController>(model);
+  offlineSettings_ = makeController<KRMOfflineSettingsViewController>(model);
+  howToPlay_ = makeController<KRMHowToPlayViewController>(model);
+  gamesPoller_ = makeController<KRMGamesPollerController>(model);
+}
+
+void KRMDovrinUILayer::buildLayers() {
+  appHolder_ = engine::LayerColor::create(kClear, 0, 0);
+  lobbyViewPort_ = engine::LayerColor::create(kBlack, 0, 0);
+  appHolder_->addChild(lobbyViewPort_);
+  uiHolder_ = engine::LayerColor::create(kClear, 0, 0);
+  appHolder_->addChild(uiHolder_);
+  addBackgroundPattern();
+}
+
+/// The pattern covers the window however it is stretched; it is drawn opaque, without blending.
+void KRMDovrinUILayer::addBackgroundPattern() {
+  engine::Ref<engine::Sprite> pattern = engine::Sprite::create(kBackgroundPattern);
+  if (!pattern) return;
+  pattern->setPosition(kPatternPosition);
+  pattern->setBlendMode(engine::BlendMode::Opaque);
+  const engine::Size frame = engine::Director::getInstance().getFrameSize();
+  const engine::Size design = engine::Director::getInstance().getWinSize();
+  const float scaleX = design.width > 0 ? frame.width / design.width : 1;
+  const float scaleY = design.height > 0 ? frame.height / design.height : 1;
+  const float scale = scaleX == scaleY ? kPatternScale : std::max(scaleX, scaleY) / std::min(scaleX, scaleY);
+  pattern->setScale(scale);
+  uiHolder_->addChild(pattern);
+}
+
+KRMBaseView* KRMDovrinUILayer::getCurrentView() const { return currentView_.get(); }
+
+void KRMDovrinUILayer::setLobbyViewPort(engine::LayerColor* port) {
+  if (lobbyViewPort_.get() != port) lobbyViewPort_ = engine::Ref<engine::LayerColor>(port);
+}
+
+void KRMDovrinUILayer::setAppHolder(engine::LayerColor* holder) {
+  if (appHolder_.get() != holder) appHolder_ = engine::Ref<engine::LayerColor>(holder);
+}
+
+void KRMDovrinUILayer::setHelpPopup(KRMHelpPopup* popup) { helpPopup_ = engine::Ref<KRMHelpPopup>(popup); }
+
+// Screen switching.
+
+void KRMDovrinUILayer::gotoView(KRMBaseController* controller, int /*direction*/) {
+  assert(controller);
+  const engine::Ref<KRMBaseController> incoming(controller);
+  const engine::Ref<KRMBaseView> outgoing = currentView_;
+  const engine::Ref<KRMBaseController> leaving = current_;
+  // The screen that is shown again is built anew: its old view goes before the new one is made, since a
+  // controller holds one view.
+  if (leaving == incoming) {
+    if (outgoing) {
+      outgoing->deactivate();
+      outgoing->removeFromParent(true);
+    }
+    leaving->deconstructView();
+  }
+  incoming->constructView();
+  incomingView_ = engine::Ref<KRMBaseView>(incoming->getView());
+  assert(incomingView_);
+  if (outgoing && leaving != incoming) outgoing->deactivate();
+  incomingView_->activate();
+  uiHolder_->addChild(incomingView_, 0, kScreenTag);
+  if (outgoing && leaving != incoming) {
+    outgoing->removeFromParent(true);
+    if (leaving) leaving->deconstructView();
+  }
+  current_ = incoming;
+  currentView_ = std::move(incomingView_);
+  logScreen(*incoming);
+}
+
+void KRMDovrinUILayer::historyAndGotoView(KRMBaseController* controller, int direction) {
+  if (current_) history_.push_back(current_);
+  gotoView(controller, direction);
+}
+
+void KRMDovrinUILayer::replaceCurrentViewWith(KRMBaseController* controller) {
+  assert(controller);
+  if (controller == current_.get()) return;
+  if (!history_.empty()) history_.pop_back();
+  const engine::Ref<KRMBaseController> incoming(controller);
+  const engine::Ref<KRMBaseView> outgoing = currentView_;
+  incoming->constructView();
+  incomingView_ = engine::Ref<KRMBaseView>(incoming->getView());
+  assert(incomingView_);
+  if (outgoing) outgoing->deactivate();
+  incomingView_->activate();
+  uiHolder_->addChild(incomingView_, 0, kScreenTag);
+  if (outgoing) incomingView_->setPosition(outgoing->getPosition());
+  if (current_) current_->deconstructView();
+  current_ = incoming;
+  if (outgoing) outgoing->removeFromParent(true);
+  currentView_ = std::move(incomingView_);
+}
+
+void KRMDovrinUILayer::gotoPrevScreen() {
+  if (history_.empty()) return;
+  const engine::Ref<KRMBaseController> previous = std::move(history_.back());
+  history_.pop_back();
+  gotoView(previous.get(), 1);
+}
+
+void KRMDovrinUILayer::purgeHistory() { history_.clear(); }
+
+// The popup stack.
+
+void KRMDovrinUILayer::addPopup(engine::Node* node) {
+  assert(node);
+  const engine::Ref<engine::Node> popup(node);
+  popupLayer_->addChild(popup);
+  popups_.push_back(popup);
+  updatePopupLayer();
+}
+
+void KRMDovrinUILayer::removePopup(engine::Node* node) {
+  engine::Director::getInstance().resume();
+  if (node == nullptr) return;
+  const engine::Ref<engine::Node> popup(node);
+  popup->removeFromParent(true);
+  std::erase(popups_, popup);
+  if (messagePopup_.get() == node) messagePopup_.reset();
+  updatePopupLayer();
+}
+
+void KRMDovrinUILayer::removeLastPopup() {
+  if (popups_.empty()) return;
+  engine::Director::getInstance().resume();
+  removePopup(popups_.back().get());
+}
+
+void KRMDovrinUILayer::removeAllPopups() {
+  while (!popups_.empty()) removeLastPopup();
+}
+
+/// Popups that removed themselves leave the stack here, so that the stack holds only what is shown.
+void KRMDovrinUILayer::updatePopupLayer() {
+  std::erase_if(popups_, [this](const engine::Ref<engine::Node>& popup) {
+    return popup->getParent() != popupLayer_.get();
+  });
+  if (messagePopup_ && messagePopup_->getParent() != popupLayer_.get()) messagePopup_.reset();
+  popupLayer_->setVisible(!popups_.empty());
+}
+
+// The menus over or under the table.
+
+void KRMDovrinUILayer::showUIView(bool show) {
+  uiHolder_->setVisible(show);
+  if (!show && soundManager_) soundManager_->pauseMusic();
+}
+
+void KRMDovrinUILayer::showGame() {
+  showGamePending_ = false;
+  if (!lobby_) return;
+  gotoPrevScreen();
+  showUIView(false);
+}
+
+/// The offline home screen.
+void KRMDovrinUILayer::gotoMainScreen(bool /*withHistory*/) {
+  KRMWifiPlayBridge::stopWifiPlay();
+  purgeHistory();
+  dropLobby();
+  removeAllPopups();
+  messagePopup_.reset();
+  showUIView(true);
+}
+
+void KRMDovrinUILayer::quitGameCall() {
+  quitPending_ = false;
+  if (!lobby_) return;
+  lobby_->quitGame();
+  showUIView(true);
+}
+
+void KRMDovrinUILayer::playLoop() {
+  if (!soundManager_ || soundManager_->isMuted() || soundManager_->isMusicPlaying()) return;
+  soundManager_->playMusic(kMusicTrack);
+}
+
+void KRMDovrinUILayer::playMusic() {
+  soundManager_ = KRMSoundManager::getInstance();
+  soundManager_->playMusic(kMusicTrack);
+}
+
+void KRMDovrinUILayer::enterStage() { soundManager_ = KRMSoundManager::getInstance(); }
+
+void KRMDovrinUILayer::leaveStage() {
+  if (soundManager_) soundManager_->stopMusic();
+  soundManager_ = nullptr;
+}
+
+// Helpers of the handlers.
+
+KRMPopupView* KRMDovrinUILayer::showPopup(int type, std::string_view text, std::string_view action1,
+                                          std::string_view action2) {
+  messagePopup_ = KRMPopupView::create(type, text, action1, action2);
+  addPopup(messagePopup_.get());
+  return messagePopup_.get();
+}
+
+void KRMDovrinUILayer::showMessage(std::string_view text) {
+  showPopup(KRMPopupView::kClose, text, action::kRemovePopupView);
+}
+
+void KRMDovrinUILayer::closeMessagePopup() {
+  if (const engine::Ref<KRMPopupView> popup = std::move(messagePopup_)) removePopup(popup.get());
+}
+
+void KRMDovrinUILayer::removeCurrentViewActivity() {
+  if (currentView_) currentView_->removeActivity();
+}
+
+void KRMDovrinUILayer::dropLobby() {
+  if (const engine::Ref<KRMLobby> lobby = std::move(lobby_)) lobby->quitGame();
+}
+
+void KRMDovrinUILayer::scheduleOnce(const std::string& key, float delay, void (KRMDovrinUILayer::*step)()) {
+  engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+  scheduler.unschedule(this, key);
+  scheduler.scheduleOnce(
+      this, key, [this, step](float) { (this->*step)(); }, delay);
+}
+
+}  // namespace dovrin

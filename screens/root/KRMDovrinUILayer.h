@@ -1,0 +1,236 @@
+// The root object of every screen. It makes the app-wide model and one controller per screen, builds the
+// layers that hold the screens, the popups and the game table, switches screens with a history, keeps a
+// stack of popups, shows the menus over or under the table, owns the lobby, and is the one receiver of
+// "navigation": each action is a small handler in the routing table of its group, one source file each
+// (`KRMDovrinUILayer_start.cpp`, `_lobby.cpp`, `_hints.cpp`, `_menu.cpp`, `_back.cpp`).
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/Ref.h"
+#include "platform/engine/scene/LayerColor.h"
+
+namespace dovrin {
+
+class KRMBaseController;
+class KRMBaseView;
+class KRMGamesPollerController;
+class KRMHelpPopup;
+class KRMHintsView;
+class KRMHowToPlayViewController;
+class KRMLetsPlayScreenController;
+class KRMLobby;
+class KRMModel;
+class KRMOfflineSettingsViewController;
+class KRMPopupView;
+class KRMProfileController;
+class KRMSettingsPopup;
+class KRMSignUpScreenController;
+class KRMSoundManager;
+class KRMSplashController;
+class KRMButton;
+
+class KRMDovrinUILayer : public engine::Object {
+ public:
+  /// The tag of the current screen's view in the UI holder, and of the table scene in the lobby view port.
+  static constexpr int kScreenTag = 43;
+  static constexpr int kTableTag = 88;
+  static constexpr int kSettingsPopupZ = 300;
+  static constexpr const char* kBackgroundPattern = "bg_pattern.jpg";
+  static constexpr const char* kMusicTrack = "Sounds/musictrack.mp3";
+  /// The background pattern's scale when the window is stretched alike on both axes.
+  static constexpr float kPatternScale = 1.15f;
+
+  /// One navigation request as its handler reads it: a key the poster did not set reads as empty.
+  class Request {
+   public:
+    explicit Request(engine::Dictionary* dictionary) : dictionary_(dictionary) {}
+    std::string action() const { return text("action"); }
+    std::string text(std::string_view key) const;
+    int number(std::string_view key) const;
+    engine::Dictionary* dictionary() const { return dictionary_; }
+
+   private:
+    engine::Dictionary* dictionary_;
+  };
+  using Handler = void (*)(KRMDovrinUILayer& root, const Request& request);
+  struct Route {
+    std::string_view action;
+    Handler handler;
+  };
+
+  static engine::Ref<KRMDovrinUILayer> create() { return engine::create<KRMDovrinUILayer>(); }
+  KRMDovrinUILayer();
+  ~KRMDovrinUILayer() override;
+  bool init();
+  /// The model of the root object alive now, or null.
+  static KRMModel* sharedModel();
+
+  // Screen switching; the direction (-1 forward, 1 back) has no effect.
+  void gotoView(KRMBaseController* controller, int direction = -1);
+  void historyAndGotoView(KRMBaseController* controller, int direction = -1);
+  void replaceCurrentViewWith(KRMBaseController* controller);
+  void gotoPrevScreen();
+  void purgeHistory();
+
+  // The popup stack, drawn on the popup layer, which is visible exactly while the stack is not empty.
+  void addPopup(engine::Node* node);
+  void removePopup(engine::Node* node);
+  void removeLastPopup();
+  void removeAllPopups();
+
+  /// Shows the menus over the table, or hides them (and pauses the music) so that the table is seen.
+  void showUIView(bool show);
+  void showGame();
+  void gotoMainScreen(bool withHistory);
+  void gotoLobby();
+  void quitGameCall();
+  void playLoop();
+
+  /// The observer of "navigation": runs the handler of the request's action; unknown actions are ignored.
+  void notificationHandler(engine::Object* object);
+  /// The back key, from the stage.
+  void handleBackKey();
+  void mainScreenControllerBackClicked();
+  void createGameViewControllerBackClicked();
+  void joinGameViewControllerBackClicked();
+  void addQuitDialog();
+  void removeQuitDialog();
+  void enterStage();
+  void leaveStage();
+
+  // The settings menu of the main menus.
+  void addMainMenuSettings();
+  void logoutHandler();
+  void fbConnectHandler();
+  void supportHandler();
+  void languageChaneHandler();
+
+  virtual engine::LayerColor* getLobbyViewPort() const { return lobbyViewPort_.get(); }
+  virtual void setLobbyViewPort(engine::LayerColor* port);
+  virtual engine::LayerColor* getAppHolder() const { return appHolder_.get(); }
+  virtual void setAppHolder(engine::LayerColor* holder);
+  virtual const std::string& getMemberID() const { return memberId_; }
+  virtual void setMemberID(const std::string& id) { memberId_ = id; }
+  virtual const std::string& getfbID() const { return fbId_; }
+  virtual void setfbID(const std::string& id) { fbId_ = id; }
+  virtual const std::string& getServerIP() const { return serverIp_; }
+  virtual void setServerIP(const std::string& address) { serverIp_ = address; }
+  virtual const std::string& getPortNumber() const { return portNumber_; }
+  virtual void setPortNumber(const std::string& port) { portNumber_ = port; }
+
+  /// The help popup tells the root object that it closed itself.
+  void setHelpPopup(KRMHelpPopup* popup);
+
+  // What the screens, the back key and the tests look at.
+  KRMBaseController* getCurrentController() const { return current_.get(); }
+  KRMBaseView* getCurrentView() const;
+  std::size_t getHistorySize() const { return history_.size(); }
+  const std::vector<engine::Ref<engine::Node>>& getPopupStack() const { return popups_; }
+  engine::LayerColor* getUIHolder() const { return uiHolder_.get(); }
+  engine::LayerColor* getPopupLayer() const { return popupLayer_.get(); }
+  KRMLobby* getLobby() const { return lobby_.get(); }
+  KRMPopupView* getCurrentMessagePopup() const { return messagePopup_.get(); }
+  KRMHintsView* getHintsView() const { return hintsView_.get(); }
+  KRMSettingsPopup* getSettingsPopup() const { return settingsPopup_.get(); }
+  KRMPopupView* getQuitDialog() const { return quitDialog_.get(); }
+  KRMHelpPopup* getHelpPopup() const { return helpPopup_.get(); }
+  bool isGuest() const { return guest_; }
+  bool isOfflineGame() const { return offlineGame_; }
+
+  KRMSplashController* getSplashController() const { return splash_.get(); }
+  KRMLetsPlayScreenController* getLetsPlayController() const { return letsPlay_.get(); }
+  KRMSignUpScreenController* getSignUpController() const { return signUp_.get(); }
+  KRMProfileController* getProfileController() const { return profile_.get(); }
+  KRMOfflineSettingsViewController* getOfflineSettingsController() const { return offlineSettings_.get(); }
+  KRMHowToPlayViewController* getHowToPlayController() const { return howToPlay_.get(); }
+  KRMGamesPollerController* getGamesPoller() const { return gamesPoller_.get(); }
+
+ private:
+  // The handlers of each group of actions, with the group's routing table; each is defined in the source
+  // file of its group.
+  struct StartActions;
+  struct LobbyActions;
+  struct HintActions;
+  struct MenuActions;
+  static std::span<const Route> startRoutes();
+  static std::span<const Route> lobbyRoutes();
+  static std::span<const Route> hintRoutes();
+  static std::span<const Route> menuRoutes();
+  static Handler findHandler(std::string_view action);
+
+  void createControllers();
+  void buildLayers();
+  void addBackgroundPattern();
+  void updatePopupLayer();
+
+  // Used by the handlers of every group.
+  /// A message popup (type 5, closed by "removePopupView") with the text, kept as the current one.
+  void showMessage(std::string_view text);
+  /// A popup of the type with the text and actions, kept as the current message popup.
+  KRMPopupView* showPopup(int type, std::string_view text, std::string_view action1 = {},
+                          std::string_view action2 = {});
+  /// Removes the current message popup (from the stack too) and forgets it.
+  void closeMessagePopup();
+  void removeCurrentViewActivity();
+  /// Releases the lobby, which first quits its table, and forgets it.
+  void dropLobby();
+  /// Schedules a step once on the scheduler under `key`, replacing a pending one.
+  void scheduleOnce(const std::string& key, float delay, void (KRMDovrinUILayer::*step)());
+  void playOnline();
+  void playMusic();
+
+  engine::Ref<KRMModel> model_;
+
+  engine::Ref<KRMSplashController> splash_;
+  engine::Ref<KRMLetsPlayScreenController> letsPlay_;
+  engine::Ref<KRMSignUpScreenController> signUp_;
+  engine::Ref<KRMProfileController> profile_;
+  engine::Ref<KRMOfflineSettingsViewController> offlineSettings_;
+  engine::Ref<KRMHowToPlayViewController> howToPlay_;
+  engine::Ref<KRMGamesPollerController> gamesPoller_;
+
+  engine::Ref<engine::LayerColor> appHolder_;
+  engine::Ref<engine::LayerColor> lobbyViewPort_;
+  engine::Ref<engine::LayerColor> uiHolder_;
+  engine::Ref<engine::LayerColor> popupLayer_;
+
+  engine::Ref<KRMBaseController> current_;
+  engine::Ref<KRMBaseView> currentView_;
+  engine::Ref<KRMBaseView> incomingView_;
+  std::vector<engine::Ref<KRMBaseController>> history_;
+  std::vector<engine::Ref<engine::Node>> popups_;
+
+  engine::Ref<KRMLobby> lobby_;
+
+  std::string memberId_;
+  std::string fbId_;
+  std::string serverIp_;
+  std::string portNumber_;
+
+  bool guest_ = false;
+  int guestGender_ = 1;
+  bool offlineGame_ = false;
+  bool joiningWifi_ = false;
+  bool showGamePending_ = false;
+  bool quitPending_ = false;
+  int lastHint_ = 0;
+  int friendHint_ = 0;
+  KRMSoundManager* soundManager_ = nullptr;
+
+  engine::Ref<KRMPopupView> messagePopup_;
+  engine::Ref<KRMPopupView> quitDialog_;
+  engine::Ref<KRMSettingsPopup> settingsPopup_;
+  engine::Ref<KRMButton> logoutButton_;
+  engine::Ref<KRMButton> fbConnectButton_;
+  engine::Ref<KRMButton> supportButton_;
+  engine::Ref<KRMButton> languageButton_;
+  engine::Ref<KRMHelpPopup> helpPopup_;
+  engine::Ref<KRMHintsView> hintsView_;
+};
+
+}  // namespace dovrin

@@ -1,0 +1,7 @@
+#include "screens/setup/KRMOfflineSettingsView.h"
+
+namespace dovrin {
+
+void KRMOfflineSettingsView::buildView() { KRMBaseView::buildView(); }
+
+}  // namespace dovrin

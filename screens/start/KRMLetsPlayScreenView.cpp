@@ -1,0 +1,7 @@
+#include "screens/start/KRMLetsPlayScreenView.h"
+
+namespace dovrin {
+
+void KRMLetsPlayScreenView::buildView() { KRMBaseView::buildView(); }
+
+}  // namespace dovrin

@@ -1,0 +1,7 @@
+#include "screens/start/KRMSplash.h"
+
+namespace dovrin {
+
+void KRMSplash::buildView() { KRMBaseView::buildView(); }
+
+}  // namespace dovrin
