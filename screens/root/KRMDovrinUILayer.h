@@ -220,6 +220,9 @@ class KRMDovrinUILayer : public engine::Object {
   bool quitPending_ = false;
   int lastHint_ = 0;
   int friendHint_ = 0;
+  /// Whether the online lobby has connected and said hello; a request for it waits until then.
+  bool lobbyReady_ = false;
+  engine::Ref<engine::Dictionary> pendingLobbyRequest_;
   KRMSoundManager* soundManager_ = nullptr;
 
   engine::Ref<KRMPopupView> messagePopup_;
