@@ -33,6 +33,7 @@ class KRMSignUpScreenController;
 class KRMSoundManager;
 class KRMSplashController;
 class KRMButton;
+class KRMDovrinGameLayer;
 
 class KRMDovrinUILayer : public engine::Object {
  public:
@@ -183,6 +184,18 @@ class KRMDovrinUILayer : public engine::Object {
   void scheduleOnce(const std::string& key, float delay, void (KRMDovrinUILayer::*step)());
   void playOnline();
   void playMusic();
+
+  // The settings menu and the back key.
+  /// The settings menu again, in the language that has just reached the engine.
+  void rebuildMainMenuSettings();
+  /// Hides the main menus' settings when they are shown; false when they are not.
+  bool hideMainMenuSettings();
+  void toggleQuitDialog();
+  /// The table scene while it is what the player sees, else null.
+  KRMDovrinGameLayer* shownTable() const;
+  void tableBackClicked(KRMDovrinGameLayer& table);
+  /// The topmost shown popup when it is a message popup, else null.
+  KRMPopupView* shownMessagePopup() const;
 
   engine::Ref<KRMModel> model_;
 
