@@ -3,12 +3,13 @@
 #include "foundation/settings/SettingKeys.h"
 #include "foundation/sound/KRMSoundManager.h"
 #include "foundation/startup/GameUtils.h"
-#include "foundation/startup/KRMBareStageView.h"
 #include "platform/engine/backend/sound/SoundEngine.h"
 #include "platform/engine/backend/window/Window.h"
 #include "platform/engine/platform/Settings.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
+#include "screens/stage/KRMStageView.h"
+#include "screens/stage/KRMStageViewController.h"
 #include "services/bridges/KRMGoogleAnalyticsBridge.h"
 #include "services/bridges/KRMLanguageSettingsBridge.h"
 
@@ -53,12 +54,12 @@ void KRMApplication::recordLaunch() {
   settings.flush();
 }
 
-/// Until the stage's screens exist, the stage is the bare view, which is its own controller.
+/// The stage is the app on screen: its view holds the root object of every screen.
 void KRMApplication::runStage() {
   engine::Ref<engine::Scene> scene = engine::Scene::create();
-  engine::Ref<KRMBareStageView> stage = KRMBareStageView::create();
-  stageController_ = stage;
-  stageView_ = stage;
+  engine::Ref<KRMStageViewController> controller = KRMStageViewController::create();
+  stageView_ = engine::Ref<engine::Node>(controller->getView());
+  stageController_ = std::move(controller);
   scene->addChild(stageView_);
   engine::Director::getInstance().runWithScene(scene);
 }

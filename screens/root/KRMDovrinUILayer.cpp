@@ -12,6 +12,7 @@
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
+#include "rules/cards/EUtilities.h"
 #include "screens/account/KRMProfileController.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/help/KRMHelpPopup.h"
@@ -23,6 +24,7 @@
 #include "screens/start/KRMLetsPlayScreenController.h"
 #include "screens/start/KRMSplashController.h"
 #include "services/bridges/KRMGoogleAnalyticsBridge.h"
+#include "services/bridges/KRMNetworkConnectionBridge.h"
 #include "services/bridges/KRMWifiPlayBridge.h"
 #include "services/lobby/KRMLobby.h"
 #include "services/model/KRMModel.h"
@@ -35,6 +37,13 @@ KRMDovrinUILayer* liveRoot = nullptr;
 const engine::Color4B kClear{255, 255, 255, 0};
 const engine::Color4B kBlack{0, 0, 0, 255};
 constexpr engine::Vec2 kPatternPosition{240, 160};
+constexpr char kOnline[] = "1";
+constexpr char kOffline[] = "0";
+/// The lobby of a signed-in member is opened with this gender; a guest's comes from the avatar.
+constexpr int kLobbyGender = 1;
+constexpr char kButtonClick[] = "button_click";
+constexpr char kLobbyOpened[] = "GotoLobby Lobby NULL";
+constexpr char kLobbyConnected[] = "GotoLobby Lobby NULL False";
 
 /// The screens that report their name to analytics when shown.
 struct ScreenName {
@@ -271,10 +280,30 @@ void KRMDovrinUILayer::showGame() {
 void KRMDovrinUILayer::gotoMainScreen(bool /*withHistory*/) {
   KRMWifiPlayBridge::stopWifiPlay();
   purgeHistory();
-  dropLobby();
+  if (lobby_) {
+    model_->getuserModel()->setOnlineStatus(kOffline);
+    dropLobby();
+  }
   removeAllPopups();
   messagePopup_.reset();
   showUIView(true);
+}
+
+/// Opens the online lobby for the signed-in member; without network there is none.
+void KRMDovrinUILayer::gotoLobby() {
+  if (!KRMNetworkConnectionBridge::isNetworkConnected()) return;
+  dropLobby();
+  KRMGoogleAnalyticsBridge::logEvents(kLobbyOpened, kButtonClick);
+  const KRMUserModel& member = *model_->getuserModel();
+  lobby_ = KRMLobby::create();
+  lobby_->setupOnlineMode();
+  lobby_->initWithHost(serverIp_, EUtilities::GetIntVal(portNumber_),
+                       EUtilities::GetIntVal(member.getMemberID()), member.getDisplayName(),
+                       lobbyViewPort_.get(), guest_, kLobbyGender, member.getHighestOrvekLevel());
+  model_->getuserModel()->setOnlineStatus(kOnline);
+  lobby_->connect();
+  offlineGame_ = false;
+  KRMGoogleAnalyticsBridge::logEvents(kLobbyConnected, kButtonClick);
 }
 
 void KRMDovrinUILayer::quitGameCall() {

@@ -1,6 +1,7 @@
 // Start-up: the picture set and content scale chosen for the screen, first and later launches, a lost GL
 // context, and going to the background and back.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,14 +12,16 @@
 #include "foundation/sound/KRMSoundManager.h"
 #include "foundation/startup/GameUtils.h"
 #include "foundation/startup/KRMApplication.h"
-#include "foundation/startup/KRMBareStageView.h"
 #include "foundation/startup/RendererExports.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/engine/scene/Application.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/sprites/Sprite.h"
 #include "services/jni/JavaDesktop.h"
 #include "tests/support/App.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestFiles.h"
 
 namespace dovrin::test {
@@ -70,11 +73,19 @@ TEST(Startup, TheJavaSidesScreenSetsScaleAndSearchPaths) {
   for (const ScreenCase& each : cases) {
     std::map<std::string, std::string> settings;
     if (each.dpi) settings = {{"dovrin.dpi", each.dpi}, {"dovrin.screenLayout", each.sizeClass}};
-    App app(App::Options{.settings = settings});
     const std::string name = each.dpi ? each.dpi : "the desktop's";
-    EXPECT_FLOAT_EQ(engine::Director::getInstance().getContentScaleFactor(), each.scale) << name;
-    EXPECT_EQ(engine::FileUtils::getInstance().searchPaths(), each.searchPaths) << name;
-    EXPECT_EQ(engine::Director::getInstance().getWinSize(), (engine::Size{480, 320}));
+    const auto launch = [&] {
+      App app(App::Options{.settings = settings});
+      EXPECT_FLOAT_EQ(engine::Director::getInstance().getContentScaleFactor(), each.scale) << name;
+      EXPECT_EQ(engine::FileUtils::getInstance().searchPaths(), each.searchPaths) << name;
+      EXPECT_EQ(engine::Director::getInstance().getWinSize(), (engine::Size{480, 320}));
+    };
+    if (each.searchPaths.empty()) {
+      // Without a picture set the first screen finds none of its pictures.
+      EXPECT_NONFATAL_FAILURE(launch(), "missing or damaged asset");
+    } else {
+      launch();
+    }
   }
 }
 
@@ -109,9 +120,17 @@ TEST(Startup, OnlyLaterLaunchesApplyTheStoredLanguage) {
 }
 
 TEST(Startup, ALostContextCreatesNoSecondApplication) {
+  TempFolder pictures;
+  const std::string square = pictures / "square.png";
+  ASSERT_TRUE(writePicture(square, 40, 40, 0xd63031ff));
   App app;
   engine::Application* const application = engine::Application::getInstance();
   ASSERT_NE(application, nullptr);
+  engine::Ref<engine::Sprite> sprite = engine::Sprite::create(square);
+  ASSERT_TRUE(sprite);
+  const engine::Vec2 place{60, 60};
+  sprite->setPosition(place);
+  engine::Director::getInstance().getRunningScene()->addChild(sprite, 1000);
   const std::size_t scenes = engine::Director::getInstance().getSceneCount();
   int restored = 0;
   engine::Ref<engine::Node> observer = engine::Node::create();
@@ -124,24 +143,22 @@ TEST(Startup, ALostContextCreatesNoSecondApplication) {
   EXPECT_EQ(engine::Application::getInstance(), application);
   EXPECT_EQ(engine::Director::getInstance().getSceneCount(), scenes);
   EXPECT_EQ(restored, 1);
-  // The pictures come back on the new context: the seat's disc is drawn in its side's colour.
+  // The pictures come back on the new context: the square is drawn in its colour.
   const engine::Image frame = app.draw();
-  const engine::Vec2 seat =
-      engine::Director::getInstance().convertToFrame(KRMBareStageView::kSeatPlaces[0] + engine::Vec2{-14, 0});
-  const engine::Color3B red = KRMBareStageView::kRedSide;
-  EXPECT_EQ(frame.pixel(static_cast<int>(seat.x), static_cast<int>(seat.y)),
-            std::uint32_t{red.r} << 24 | std::uint32_t{red.g} << 16 | std::uint32_t{red.b} << 8 | 0xff);
+  const engine::Vec2 at = engine::Director::getInstance().convertToFrame(place);
+  EXPECT_EQ(frame.pixel(static_cast<int>(at.x), static_cast<int>(at.y)), 0xd63031ffu);
   engine::NotificationCenter::getInstance().removeAllObservers(observer.get());
 }
 
 TEST(Startup, TheBackgroundDrawsNothingAndResumesMusicOnlyWhenItPlayed) {
-  TempFolder assets;
-  writeSound(assets / "Sounds/track.wav", 30);
-  App app(App::Options{.assetsDir = assets.path()});
+  TempFolder sounds;
+  const std::string track = sounds / "track.wav";
+  ASSERT_TRUE(writeSound(track, 30));
+  App app;
   KRMSoundManager* sound = KRMSoundManager::getInstance();
   engine::Director& director = engine::Director::getInstance();
 
-  sound->playMusic("Sounds/track.wav");
+  sound->playMusic(track);
   ASSERT_TRUE(sound->isMusicPlaying());
   app.goToBackground();
   EXPECT_FALSE(sound->isMusicPlaying());

@@ -4,15 +4,16 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "foundation/startup/KRMBareStageView.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Layer.h"
+#include "platform/engine/scene/LayerColor.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Touch.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/widgets/Label.h"
 #include "platform/engine/widgets/TextField.h"
 #include "platform/engine/widgets/TextInput.h"
+#include "screens/root/KRMDovrinUILayer.h"
 #include "services/bridges/KRMActivityBridge.h"
 #include "services/bridges/KRMMessagingBridge.h"
 #include "tests/support/App.h"
@@ -21,7 +22,6 @@
 namespace dovrin::test {
 namespace {
 
-constexpr char kButton[] = "button.png";
 constexpr char kCaption[] = "Press here";
 
 /// A layer that counts the touches that begin on one of its children, and the back key.
@@ -55,8 +55,8 @@ class Board : public engine::Layer {
 class DriverTest : public ::testing::Test {
  protected:
   DriverTest() {
-    writePicture(assets_ / (std::string("IMAGES/") + kButton), 80, 40, 0x2060c0ff);
-    app_ = std::make_unique<App>(App::Options{.assetsDir = assets_.path()});
+    writePicture(kButton, 80, 40, 0x2060c0ff);
+    app_ = std::make_unique<App>();
   }
 
   /// Shows a board with the picture on the left and the caption on the right.
@@ -76,13 +76,14 @@ class DriverTest : public ::testing::Test {
     return board;
   }
 
-  TempFolder assets_;
+  TempFolder pictures_;
+  /// A picture of the test's own, by its full path.
+  const std::string kButton = pictures_ / "button.png";
   std::unique_ptr<App> app_;
 };
 
-TEST_F(DriverTest, FindsTheStartSceneByItsTexts) {
-  EXPECT_TRUE(app_->shows(KRMBareStageView::kTitle)) << ::testing::PrintToString(app_->texts());
-  EXPECT_TRUE(app_->shows(KRMBareStageView::kArabicTitle));
+TEST_F(DriverTest, FindsTheStartScreenByItsPicture) {
+  EXPECT_TRUE(app_->shows(KRMDovrinUILayer::kBackgroundPattern));
   EXPECT_FALSE(app_->shows("Nothing like this"));
 }
 
@@ -174,7 +175,18 @@ TEST_F(DriverTest, AMissingPictureFailsTheTest) {
   EXPECT_NONFATAL_FAILURE(engine::Sprite::create("no-such-picture.png"), "no-such-picture.png");
 }
 
-TEST_F(DriverTest, DrawsTheSidesInTheirColours) {
+TEST_F(DriverTest, DrawsWhatIsShownIntoTheFrame) {
+  const engine::Color3B left{214, 48, 49};
+  const engine::Color3B right{41, 98, 214};
+  engine::Ref<engine::Scene> scene = engine::Scene::create();
+  scene->addChild(engine::LayerColor::create(engine::Color4B(left.r, left.g, left.b, 255), 240, 320));
+  engine::Ref<engine::LayerColor> half =
+      engine::LayerColor::create(engine::Color4B(right.r, right.g, right.b, 255), 240, 320);
+  half->setPosition(240, 0);
+  scene->addChild(half);
+  engine::Director::getInstance().replaceScene(scene);
+  app_->step();
+
   const engine::Image frame = app_->draw();
   const engine::Size pixels = engine::Director::getInstance().getFrameSize();
   ASSERT_EQ(frame.width(), static_cast<int>(pixels.width));
@@ -183,14 +195,10 @@ TEST_F(DriverTest, DrawsTheSidesInTheirColours) {
     return frame.pixel(static_cast<int>(at.x), static_cast<int>(at.y)) >> 8;  // RGB
   };
   const auto rgb = [](engine::Color3B c) { return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b; };
-  EXPECT_EQ(colourAt({3, 3}), rgb(KRMBareStageView::kFelt));
-  // Beside each seat's number, inside its disc.
-  for (int seat = 0; seat < KRMBareStageView::kSeats; ++seat) {
-    const engine::Vec2 beside = KRMBareStageView::kSeatPlaces[seat] + engine::Vec2{-14, 0};
-    EXPECT_EQ(colourAt(beside), rgb(KRMBareStageView::sideColor(seat))) << "seat " << seat;
-  }
-  EXPECT_EQ(KRMBareStageView::sideColor(0), KRMBareStageView::kRedSide);
-  EXPECT_EQ(KRMBareStageView::sideColor(1), KRMBareStageView::kBlueSide);
+  EXPECT_EQ(colourAt({3, 3}), rgb(left));
+  EXPECT_EQ(colourAt({236, 300}), rgb(left));
+  EXPECT_EQ(colourAt({244, 20}), rgb(right));
+  EXPECT_EQ(colourAt({476, 316}), rgb(right));
 
   TempFolder out;
   EXPECT_TRUE(app_->savePng(out / "frame.png"));

@@ -1,0 +1,42 @@
+// What tests of the screens reach through the running app: the root object of every screen, the current
+// screen, and the navigation requests that the screens post.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/base/Ref.h"
+#include "screens/root/KRMDovrinUILayer.h"
+
+namespace dovrin::test {
+
+/// The root object of the app that runs now; the test fails when there is none.
+KRMDovrinUILayer& rootOf();
+
+/// The current screen's controller, as its class, or null when another screen is shown.
+template <class Controller>
+Controller* currentScreen() {
+  return dynamic_cast<Controller*>(rootOf().getCurrentController());
+}
+
+/// Records the "action" of every navigation request posted while it lives, in order.
+class NavigationLog {
+ public:
+  NavigationLog();
+  ~NavigationLog();
+  NavigationLog(const NavigationLog&) = delete;
+  NavigationLog& operator=(const NavigationLog&) = delete;
+
+  const std::vector<std::string>& actions() const { return actions_; }
+  /// The requests themselves, for their keys.
+  const std::vector<engine::Ref<engine::Dictionary>>& requests() const { return requests_; }
+  bool saw(std::string_view action) const;
+  void clear();
+
+ private:
+  engine::Ref<engine::Object> observer_;
+  std::vector<std::string> actions_;
+  std::vector<engine::Ref<engine::Dictionary>> requests_;
+};
+
+}  // namespace dovrin::test
