@@ -244,6 +244,7 @@ void KRMDovrinUILayer::removePopup(engine::Node* node) {
 }
 
 void KRMDovrinUILayer::removeLastPopup() {
+  prunePopups();
   if (popups_.empty()) return;
   engine::Director::getInstance().resume();
   removePopup(popups_.back().get());
@@ -254,11 +255,15 @@ void KRMDovrinUILayer::removeAllPopups() {
 }
 
 /// Popups that removed themselves leave the stack here, so that the stack holds only what is shown.
-void KRMDovrinUILayer::updatePopupLayer() {
+void KRMDovrinUILayer::prunePopups() {
   std::erase_if(popups_, [this](const engine::Ref<engine::Node>& popup) {
     return popup->getParent() != popupLayer_.get();
   });
   if (messagePopup_ && messagePopup_->getParent() != popupLayer_.get()) messagePopup_.reset();
+}
+
+void KRMDovrinUILayer::updatePopupLayer() {
+  prunePopups();
   popupLayer_->setVisible(!popups_.empty());
 }
 

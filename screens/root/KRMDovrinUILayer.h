@@ -168,6 +168,7 @@ class KRMDovrinUILayer : public engine::Object {
   void buildLayers();
   void addBackgroundPattern();
   void updatePopupLayer();
+  void prunePopups();
 
   // Used by the handlers of every group.
   /// A message popup (type 5, closed by "removePopupView") with the text, kept as the current one.
