@@ -111,7 +111,7 @@ WORDS = [
     ("SettingsPage/Game_lenght_text.png", (170, 30), "GAME LENGTH", "طول اللعبة"),
     ("SettingsPage/Game_timer_text.png", (170, 30), "GAME TIMER", "وقت الدور"),
     ("Upgrade/level_text.png", (90, 24), "LEVEL", "المستوى"),
-    ("splashText.png", (300, 30), "THE TRUMP GAME OF THE COFFEE HOUSE", "لعبة الطرنيب بالمقهى"),
+    ("splashText.png", (300, 26), "THE TRUMP GAME OF THE COFFEE HOUSE", "لعبة الطرنيب بالمقهى"),
     ("SelectModeScreen/image_option2.png", (200, 30), "CHOOSE HOW TO PLAY", "اختار كيف بدك تلعب"),
     ("SelectModeScreen/image_option3.png", (200, 30), "PLAY WITH FRIENDS", "العب مع أصحابك"),
 ]
@@ -496,7 +496,7 @@ def menus():
     yield Picture("SelectModeScreen/image_option1.png", (140, 150), logo.menu_ground, family="Menu")
     yield Picture("OnlineScreen/ad_Friends_button.png", (84, 86), logo.tile(icons.people, "gold"), en="ADD FRIENDS",
                   ar="ضيف أصحاب", family="Menu")
-    yield Picture("splash.png", (480, 250), logo.splash, family="Menu")
+    yield Picture("splash.png", (480, 226), logo.splash, family="Menu")
     for level in range(1, 6):
         yield Picture(f"Upgrade/{level}.png", (40, 40), ui.number_badge(level), en="", ar="", family="Menu")
     yield Picture("CharacterSelectionScreen/character_image1.png", (96, 112), portrait(people.man_front, "night"), family="Menu")

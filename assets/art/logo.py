@@ -99,16 +99,20 @@ def arches(w, h, top_colour=TEAL_DARK):
 
 
 def splash(w, h, words=None, lang="en"):
-    """The evening coffee house: teal walls with the star pattern, arches and lanterns, the logo in the middle."""
+    """The evening coffee house: teal walls with the star pattern, arches and lanterns, the logo in the middle.
+    The logo and its Arabic name stand a little above the floor, whatever the picture's height."""
+    floor = 30
+    name_below_logo = 98
+    logo_y = h - floor - name_below_logo - 9.5
     return (
         '<linearGradient id="splash-wall" x1="0" y1="0" x2="0" y2="1">'
         f'<stop offset="0" stop-color="{TEAL}"/><stop offset="1" stop-color="{NIGHT}"/></linearGradient>'
         f'{arches(w, h)}'
-        f'<rect y="{h - 30}" width="{w}" height="30" fill="#3a2418"/><rect y="{h - 31}" width="{w}" height="2" fill="{GOLD}"/>'
-        f'<rect y="{h - 28}" width="{w}" height="28" fill="url(#stars-dark)"/>'
-        f'<ellipse cx="{w / 2}" cy="{h * 0.48}" rx="{w * 0.32}" ry="{h * 0.4}" fill="url(#glow-gold)" opacity="0.5"/>'
-        f'{mark(w / 2, h * 0.45, 230)}'
-        f'<text x="{w / 2}" y="{h * 0.45 + 98}" font-family="Noto Sans Arabic" font-weight="bold" font-size="15" '
+        f'<rect y="{h - floor}" width="{w}" height="{floor}" fill="#3a2418"/><rect y="{h - floor - 1}" width="{w}" height="2" fill="{GOLD}"/>'
+        f'<rect y="{h - floor + 2}" width="{w}" height="{floor - 2}" fill="url(#stars-dark)"/>'
+        f'<ellipse cx="{w / 2}" cy="{logo_y + h * 0.03}" rx="{w * 0.32}" ry="{h * 0.4}" fill="url(#glow-gold)" opacity="0.5"/>'
+        f'{mark(w / 2, logo_y, 230)}'
+        f'<text x="{w / 2}" y="{logo_y + name_below_logo}" font-family="Noto Sans Arabic" font-weight="bold" font-size="15" '
         f'fill="{CREAM}" text-anchor="middle" direction="rtl" filter="url(#text-shadow)">دوفرين</text>'
     )
 

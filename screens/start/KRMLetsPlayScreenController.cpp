@@ -5,7 +5,8 @@
 namespace dovrin {
 
 void KRMLetsPlayScreenController::constructView() {
-  setView(KRMBaseView::createWithController<KRMLetsPlayScreenView>(this).get());
+  engine::Ref<KRMLetsPlayScreenView> view(new KRMLetsPlayScreenView());
+  if (view->initWithController(this, engine::Color4B(255, 255, 255, 0), 0, 0)) setView(view.get());
 }
 
 }  // namespace dovrin

@@ -1,4 +1,4 @@
-// The welcome screen's controller.
+// The welcome screen's controller: it only builds the welcome screen.
 #pragma once
 
 #include "foundation/kit/KRMBaseController.h"

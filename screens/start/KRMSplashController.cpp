@@ -5,7 +5,8 @@
 namespace dovrin {
 
 void KRMSplashController::constructView() {
-  setView(KRMBaseView::createWithController<KRMSplash>(this).get());
+  engine::Ref<KRMSplash> view(new KRMSplash());
+  if (view->initWithController(this, engine::Color4B(255, 255, 255, 0), 0, 0)) setView(view.get());
 }
 
 }  // namespace dovrin

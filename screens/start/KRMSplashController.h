@@ -1,4 +1,4 @@
-// The splash screen's controller.
+// The splash screen's controller: it only builds the splash, which does the start-up work itself.
 #pragma once
 
 #include "foundation/kit/KRMBaseController.h"
