@@ -11,15 +11,20 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "foundation/navigation/Actions.h"
+#include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/engine/platform/Log.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/widgets/Label.h"
+#include "tests/support/Screens.h"
 
 namespace dovrin::test {
 namespace {
+
+bool routing = true;
 
 using Type = engine::InputEvent::Type;
 
@@ -128,8 +133,11 @@ App::App(Options options) {
                            &error);
   // Nothing in a test can go on without the host; the exception fails the test.
   if (!host_) throw std::runtime_error("the host did not start: " + error);
+  if (!routing) engine::NotificationCenter::getInstance().removeObserver(&rootOf(), kNavigation);
   step();
 }
+
+void App::setRouting(bool on) { routing = on; }
 
 App::~App() {
   host_.reset();
