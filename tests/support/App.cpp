@@ -24,7 +24,13 @@
 namespace dovrin::test {
 namespace {
 
-bool routing = true;
+/// A program that tests one part of the app by itself has the screens ignore the navigation requests that
+/// the part posts.
+#ifdef DOVRIN_TEST_ALONE
+constexpr bool kRouting = false;
+#else
+constexpr bool kRouting = true;
+#endif
 
 using Type = engine::InputEvent::Type;
 
@@ -133,11 +139,9 @@ App::App(Options options) {
                            &error);
   // Nothing in a test can go on without the host; the exception fails the test.
   if (!host_) throw std::runtime_error("the host did not start: " + error);
-  if (!routing) engine::NotificationCenter::getInstance().removeObserver(&rootOf(), kNavigation);
+  if (!kRouting) engine::NotificationCenter::getInstance().removeObserver(&rootOf(), kNavigation);
   step();
 }
-
-void App::setRouting(bool on) { routing = on; }
 
 App::~App() {
   host_.reset();

@@ -39,10 +39,6 @@ class App {
   /// The data folder of this process's apps, removed when the process ends.
   static const std::string& dataDir();
 
-  /// Whether the apps of this test program have the screens follow navigation requests (they do unless
-  /// told): a program that tests one part alone, such as the table, turns that off once for all its apps.
-  static void setRouting(bool on);
-
   App();
   explicit App(Options options);
   ~App();
