@@ -188,9 +188,8 @@ void KRMLobby::OnConnected(KRMEFSocket* /*socket*/) {
   engine::NotificationCenter::getInstance().post(notification::kGameInvitation, invitation.get());
 }
 
-void KRMLobby::OnError() {
-  if (facade_) navigate(action::kLobbyDisconnection);
-  if (socket_) socket_->Connect();
-}
+/// The Java side ends each attempt once, failed or lost, table or not; the next attempt is the player's,
+/// from the popup that the report brings, so that a service that is down is not asked again and again.
+void KRMLobby::OnError() { navigate(action::kLobbyDisconnection); }
 
 }  // namespace dovrin

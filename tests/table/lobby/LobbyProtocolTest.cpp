@@ -1,6 +1,6 @@
 // What the lobby says to the game service and how it answers: the handshake, the creation and instant-play
 // requests, a push invitation taken up on connecting, stored invitations accepted and refused, the gesture
-// relay, and the reconnect after a lost connection.
+// relay, and the report of a lost connection.
 
 #include <gtest/gtest.h>
 
@@ -101,9 +101,11 @@ TEST(LobbyProtocol, CreationAndInstantPlaySendTheirRequestsAndSettings) {
 }
 
 TEST(LobbyProtocol, APushInvitationIsAcceptedOnceTheLobbyIsConnected) {
+  OnlineTable table({.connect = false});
+  // Stored as the splash does when a push notification opened the app (it has run by now).
+  table.app().step();
   App::storedSettings().setIntegerForKey(setting::kGameIdPush, 9001);
   App::storedSettings().setIntegerForKey(setting::kMemberIdPush, 55);
-  OnlineTable table({.connect = false});
   NotificationLog navigation;
   ASSERT_TRUE(table.connect());
   EXPECT_EQ(table.next(), "-10,551,9001,-1,1,0");
@@ -225,22 +227,30 @@ TEST(LobbyProtocol, AGestureForThePlayerAtAnOpenTableIsShown) {
   }
 }
 
-TEST(LobbyProtocol, ALostConnectionIsMadeAgainAndReportedAtATable) {
-  OnlineTable table;
-  const auto reconnects = [&] {
+/// The lobby tells of every ended connection, at a table or not, and leaves the next attempt to the
+/// player: a service that is down is not asked again and again.
+TEST(LobbyProtocol, ALostConnectionIsReportedOnceAndMadeAgainOnlyWhenAsked) {
+  for (const bool atTable : {false, true}) {
+    SCOPED_TRACE(atTable ? "at a table" : "no table open");
+    OnlineTable table;
+    if (atTable) {
+      ASSERT_NE(table.grant(), nullptr);
+    }
+    NotificationLog navigation;
+    const auto reports = [&] {
+      const std::vector<std::string> actions = navigation.actions();
+      return std::count(actions.begin(), actions.end(), action::kLobbyDisconnection);
+    };
     table.service().dropClient();
-    return table.waitFor([&] { return table.service().pollAccept(); }) &&
-           table.nextStartingWith("102,77,Ali,").has_value();
-  };
-  NotificationLog navigation;
-  ASSERT_TRUE(reconnects());
-  EXPECT_EQ(navigation.last(action::kLobbyDisconnection), nullptr);
+    ASSERT_TRUE(table.waitFor([&] { return reports() == 1; }));
+    EXPECT_EQ(table.facade() != nullptr, atTable) << "the root object, not the lobby, leaves the table";
 
-  ASSERT_NE(table.grant(), nullptr);
-  navigation.clear();
-  ASSERT_TRUE(reconnects());
-  EXPECT_EQ(navigation.actions().front(), "lobbyDisconnection");
-  EXPECT_NE(table.facade(), nullptr);
+    ASSERT_TRUE(table.connect()) << "the player's Reconnect";
+    EXPECT_EQ(reports(), 1);
+    table.lobby().OnError();
+    EXPECT_EQ(reports(), 2);
+    EXPECT_TRUE(table.deliver("-10,999;")) << "the report started no attempt in place of the connection";
+  }
 }
 
 }  // namespace
