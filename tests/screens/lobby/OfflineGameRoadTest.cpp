@@ -47,6 +47,7 @@ TEST(OfflineGameRoad, TheStartBuildsTheTableUnderTheMenusAndLeavingItBringsThemB
   };
   const Case cases[] = {
       {"a newcomer", false, false, {}, After::NoLobby},
+      {"a guest", true, true, {}, After::NoLobby},
       {"a member with the network up", false, true, {}, After::OnlineLobby},
       {"a member with the network down", false, true, kNetworkDown, After::NoLobby},
   };
