@@ -60,7 +60,8 @@ class StartRoad : public testing::Test {
   void SetUp() override {
     remember("", "", "");
     for (std::string_view key : {setting::kVibrator, setting::kShowHints, setting::kServerIp,
-                                 setting::kPortNumber, setting::kFbConnectMemId, setting::kUserScreenName}) {
+                                 setting::kPortNumber, setting::kFbConnectMemId, setting::kUserScreenName,
+                                 setting::kCurrentAppVersion, setting::kShouldUpdate}) {
       stored().removeKey(key);
     }
     for (const std::string& key : hintKeys()) stored().removeKey(key);
@@ -82,7 +83,8 @@ class StartRoad : public testing::Test {
 TEST_F(StartRoad, ANewPlayerReachesTheSignUpScreenWithTheHintDefaults) {
   stored().setStringForKey(setting::kFbConnectMemId, "41");
   App app;
-  start(app);
+  app.tap(localizedImagePath(ImageId::LetsPlayButton));  // the splash's start button
+  app.step(2);
   EXPECT_NE(currentScreen<KRMSignUpScreenController>(), nullptr);
   EXPECT_EQ(rootOf().getHistorySize(), 1u);  // the splash, to go back to
   for (std::string_view key : {setting::kVibrator, setting::kShowHints})
