@@ -1,5 +1,6 @@
 #include "services/bridges/KRMLanguageSettingsBridge.h"
 
+#include "platform/engine/scene/Application.h"
 #include "services/jni/JavaCall.h"
 #include "services/jni/JavaClasses.h"
 
@@ -12,6 +13,8 @@ using jni::JavaStaticMethod;
 
 void KRMLanguageSettingsBridge::setLanguage(const std::string& code) {
   JavaStaticMethod(java_class::kLanguageSettings, "setLanguage", "(Ljava/lang/String;)V").callVoid(code);
+  // The engine speaks the new language at once, so that a screen built right after is built in it.
+  engine::Application::setLocale(code);
 }
 
 int KRMLanguageSettingsBridge::isArabicSupported() {

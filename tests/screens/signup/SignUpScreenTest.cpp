@@ -108,8 +108,11 @@ TEST_F(SignUpScreenTest, EachButtonPostsItsAction) {
     app_->tap(c.button);
     EXPECT_EQ(buttonRequests(), std::vector<std::string>{std::string(c.action)});
   }
-  // The Java side and the stored choice speak Arabic now.
+  // The Java side and the stored choice speak Arabic now, and so does the new sign-up screen.
   EXPECT_EQ(jni::JavaDesktop::language(), "ar");
+  app_->step();
+  EXPECT_TRUE(app_->shows(arabicImagePath(ImageId::LoginButton)));
+  EXPECT_TRUE(app_->shows(arabicImagePath(ImageId::Skip)));
   EXPECT_EQ(App::storedSettings().getIntegerForKey(setting::kLanguage), 1);
   EXPECT_TRUE(App::storedSettings().getBoolForKey(setting::kLanguageButton));
 }
