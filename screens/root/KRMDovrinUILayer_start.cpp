@@ -140,7 +140,10 @@ struct KRMDovrinUILayer::StartActions {
   }
   static void goToStore(KRMDovrinUILayer& root, const Request& request);
   /// Closes the message popup that posted it; on the splash the start routine runs again.
+  /// The message that was tapped: the current one, or, once a newer one came and went, the topmost message
+  /// still shown (never a hidden hint).
   static void removePopupView(KRMDovrinUILayer& root, const Request&) {
+    if (!root.messagePopup_) root.messagePopup_ = topShownMessage(root);
     root.closeMessagePopup();
     if (root.current_.get() == root.splash_.get()) root.playOnline();
   }
@@ -162,6 +165,13 @@ struct KRMDovrinUILayer::StartActions {
   static void inAppStore(KRMDovrinUILayer& root, const Request&);
   static void playOnlineAction(KRMDovrinUILayer& root, const Request&);
 
+  static engine::Ref<KRMPopupView> topShownMessage(const KRMDovrinUILayer& root) {
+    for (auto popup = root.popups_.rbegin(); popup != root.popups_.rend(); ++popup) {
+      auto* message = dynamic_cast<KRMPopupView*>(popup->get());
+      if (message && message->isVisible()) return engine::Ref<KRMPopupView>(message);
+    }
+    return nullptr;
+  }
   /// A member is signed in once a login or a registration gave a member id.
   static bool signedIn(const KRMDovrinUILayer& root) { return !root.memberId_.empty(); }
   /// Leads a player without an account to the sign-up screen; true when it did.
@@ -307,7 +317,6 @@ void KRMDovrinUILayer::StartActions::showNewSignUpScreen(KRMDovrinUILayer& root)
 /// Logging out forgets the member on the device and in the model, drops the lobby and closes the window, as
 /// the app's activity closes on a phone.
 void KRMDovrinUILayer::StartActions::performLogout(KRMDovrinUILayer& root, const Request& request) {
-  KRMActivityBridge::onClose();
   flurry(request);
   root.profile_->logOut();
   root.purgeHistory();

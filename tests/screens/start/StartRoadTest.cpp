@@ -201,7 +201,7 @@ TEST_F(StartRoad, LoggingOutForgetsTheMemberSoTheNextStartAsksForAnAccount) {
   EXPECT_EQ(root.getHistorySize(), 0u);
   EXPECT_EQ(root.getLobby(), nullptr);
   EXPECT_EQ(root.getProfileController()->getMemberID(), "");
-  EXPECT_TRUE(app.host().isClosing());  // the window closes, as the app does on a phone
+  EXPECT_FALSE(app.host().isClosing());  // log-out leads to the sign-up screen; the app stays open
 
   start(app);
   EXPECT_TRUE(log.saw(action::kGotoSignUpScreen));
@@ -223,6 +223,27 @@ TEST_F(StartRoad, ClosingAMessageOnTheSplashClosesThatMessageAndStartsAgain) {
   EXPECT_EQ(rootOf().getPopupStack().size(), 1u);
   EXPECT_EQ(rootOf().getPopupStack().front().get(), hint.get());
   EXPECT_NE(currentScreen<KRMSignUpScreenController>(), nullptr);
+}
+
+TEST_F(StartRoad, EachOfTwoMessagesShownAtOnceClosesOnItsOwnTap) {
+  App app;
+  const engine::Ref<KRMHintsView> hint = engine::create<KRMHintsView>();
+  hint->setVisible(false);
+  rootOf().addPopup(hint.get());
+  navigate(action::kEmailPasswordError, {{"message", "First"}});
+  navigate(action::kEmailPasswordError, {{"message", "Second"}});
+  app.step();
+
+  app.tap(englishImagePath(ImageId::CloseButton));
+  app.step();
+  EXPECT_FALSE(app.shows("Second"));
+  ASSERT_TRUE(app.shows("First"));
+  // The first is no longer the current message, yet its close still closes it, and only it.
+  app.tap(englishImagePath(ImageId::CloseButton));
+  app.step();
+  EXPECT_FALSE(app.shows("First"));
+  ASSERT_EQ(rootOf().getPopupStack().size(), 1u);
+  EXPECT_EQ(rootOf().getPopupStack().front().get(), hint.get());
 }
 
 TEST_F(StartRoad, WithoutANetworkTheUpdateQuestionComesBackUntilTheStoreOpens) {
