@@ -8,7 +8,6 @@
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/platform/Settings.h"
 #include "screens/account/KRMSignUpScreenController.h"
-#include "services/bridges/KRMFacebookBridge.h"
 #include "services/bridges/KRMGoogleAnalyticsBridge.h"
 #include "services/bridges/KRMLanguageSettingsBridge.h"
 #include "services/bridges/KRMNetworkConnectionBridge.h"
