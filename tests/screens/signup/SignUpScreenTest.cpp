@@ -207,6 +207,14 @@ TEST_F(SignUpScreenTest, ASocialSignInWithoutNetworkShowsTheErrorAtOnceAndKeepsT
   EXPECT_EQ(error->getString("title"), "Error");
   EXPECT_EQ(view()->getSignInIndicator(), nullptr);
   EXPECT_TRUE(largeButtonsTouchable());
+  EXPECT_TRUE(app_->shows(localizedText(TextId::CouldNotLogIn)));
+  EXPECT_TRUE(app_->saveScreenshot("SignUpScreen_noNetwork"));
+
+  // Once the popup is closed, the screen's buttons answer again.
+  app_->tap(localizedImagePath(ImageId::CloseButton));
+  EXPECT_FALSE(app_->shows(localizedText(TextId::CouldNotLogIn)));
+  app_->tap(localizedImagePath(ImageId::LoginButton));
+  EXPECT_TRUE(log_.saw(action::kSignin));
 }
 
 TEST_F(SignUpScreenTest, ASocialSignInThatTheSocialNetworkRefusesGivesTheButtonsBack) {
