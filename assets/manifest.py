@@ -191,8 +191,8 @@ PANELS = [
     ("PlayerOptionsScreen/profile_mask.png", (308, 231), ui.rim_mask),
     ("Upgrade/screen.png", (470, 300), ui.dark_panel(title_band=True)),
     ("hintsBG/normalPopup.png", (300, 180), ui.light_panel),
-    ("hintsBG/simpleTip.png", (220, 80), ui.light_panel),
-    ("hintsBG/sideTip.png", (160, 100), ui.light_panel),
+    ("hintsBG/simpleTip.png", (320, 120), ui.light_panel),
+    ("hintsBG/sideTip.png", (240, 160), ui.light_panel),
     ("ScoreSheet/tabViewBG.png", (360, 250), ui.dark_panel()),
     ("ScoreSheet/tabBg.png", (330, 13), ui.bar("url(#tone-gold)", rim=False)),
     ("ScoreSheet/title.png", (330, 24), ui.bar("url(#teal-panel)")),
@@ -356,7 +356,7 @@ def buttons():
     for path, size, icon, tone in ICON_BUTTONS:
         yield Picture(path, size, ui.icon_button(icon, tone), family="Icons")
     for path, icon, on in SWITCHES:
-        yield Picture(path, (150, 34), ui.state_button(icon, on), family="Buttons")
+        yield Picture(path, (90, 34), ui.state_button(icon, on), family="Buttons")
 
 
 def words():

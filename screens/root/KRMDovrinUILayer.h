@@ -197,6 +197,8 @@ class KRMDovrinUILayer : public engine::Object {
   void tableBackClicked(KRMDovrinGameLayer& table);
   /// The topmost shown popup when it is a message popup, else null.
   KRMPopupView* shownMessagePopup() const;
+  /// The topmost hint on the popup stack that is still shown, else null.
+  KRMHintsView* shownHint() const;
 
   engine::Ref<KRMModel> model_;
 

@@ -1,17 +1,120 @@
+// The back key. It closes the nearest thing open, in this order: a hint, a message popup, what is open at
+// the table, then steps back from the current screen; on the first screens it asks whether to quit.
+#include "foundation/kit/KRMPopupView.h"
+#include "foundation/navigation/Navigation.h"
+#include "platform/engine/base/NotificationCenter.h"
+#include "platform/engine/scene/Director.h"
+#include "screens/account/KRMSignUpScreenController.h"
 #include "screens/root/KRMDovrinUILayer.h"
+#include "screens/settings/KRMSettingsPopup.h"
+#include "screens/setup/KRMOfflineSettingsViewController.h"
+#include "screens/start/KRMLetsPlayScreenController.h"
+#include "screens/start/KRMSplashController.h"
+#include "table/scene/KRMDovrinGameLayer.h"
+#include "table/sheet/KRMScoreSheetHolder.h"
 
 namespace dovrin {
+namespace {
 
-void KRMDovrinUILayer::handleBackKey() {}
+/// On screen: still in the tree and not hidden. A popup that removed itself is gone.
+bool isShown(const engine::Node* node) { return node != nullptr && node->getParent() && node->isVisible(); }
 
-void KRMDovrinUILayer::mainScreenControllerBackClicked() {}
+KRMSettingsPopup* settingsPopupOf(const KRMDovrinGameLayer& table) {
+  for (const engine::Ref<engine::Node>& child : table.getChildren()) {
+    if (auto* popup = dynamic_cast<KRMSettingsPopup*>(child.get())) return popup;
+  }
+  return nullptr;
+}
 
-void KRMDovrinUILayer::createGameViewControllerBackClicked() {}
+}  // namespace
 
-void KRMDovrinUILayer::joinGameViewControllerBackClicked() {}
+/// A shown table takes the key whatever screen lies hidden under it.
+void KRMDovrinUILayer::handleBackKey() {
+  const bool atTable = shownTable() != nullptr;
+  const bool firstScreen = dynamic_cast<KRMSignUpScreenController*>(current_.get()) != nullptr ||
+                           dynamic_cast<KRMLetsPlayScreenController*>(current_.get()) != nullptr;
+  if (firstScreen && !atTable) {
+    toggleQuitDialog();
+    return;
+  }
+  if (shownHint() != nullptr) {
+    navigate(action::kHideHint);
+    return;
+  }
+  engine::Director::getInstance().resume();
+  if (KRMPopupView* message = shownMessagePopup()) {
+    removePopup(message);
+    return;
+  }
+  if (atTable) {
+    mainScreenControllerBackClicked();
+  } else if (current_.get() == splash_.get()) {
+    toggleQuitDialog();
+  } else if (current_.get() == offlineSettings_.get()) {
+    navigate(action::kBack);
+  }
+}
 
-void KRMDovrinUILayer::addQuitDialog() {}
+/// The topmost popup that is shown, when it is a message popup; hidden ones (a closed hint) are passed over.
+KRMPopupView* KRMDovrinUILayer::shownMessagePopup() const {
+  if (!popupLayer_->isVisible()) return nullptr;
+  for (auto popup = popups_.rbegin(); popup != popups_.rend(); ++popup) {
+    if (!isShown(popup->get())) continue;
+    auto* message = dynamic_cast<KRMPopupView*>(popup->get());
+    return message && message->getType() == KRMPopupView::kClose ? message : nullptr;
+  }
+  return nullptr;
+}
 
-void KRMDovrinUILayer::removeQuitDialog() {}
+KRMDovrinGameLayer* KRMDovrinUILayer::shownTable() const {
+  if (uiHolder_->isVisible()) return nullptr;
+  return dynamic_cast<KRMDovrinGameLayer*>(lobbyViewPort_->getChildByTag(kTableTag));
+}
+
+void KRMDovrinUILayer::mainScreenControllerBackClicked() {
+  if (KRMDovrinGameLayer* table = shownTable()) {
+    tableBackClicked(*table);
+  } else if (!hideMainMenuSettings()) {
+    toggleQuitDialog();
+  }
+}
+
+/// The score sheet deals on as its own close button does; else the table's settings close or open.
+void KRMDovrinUILayer::tableBackClicked(KRMDovrinGameLayer& table) {
+  KRMScoreSheetHolder* sheet = table.getScoreSheetHolder();
+  if (sheet != nullptr && sheet->isVisible()) {
+    sheet->hide();
+    engine::NotificationCenter::getInstance().post(notification::kPlayAgain);
+    return;
+  }
+  KRMSettingsPopup* settings = settingsPopupOf(table);
+  if (settings != nullptr && settings->isVisible()) {
+    settings->hide();
+  } else {
+    table.settingsHandler();
+  }
+}
+
+void KRMDovrinUILayer::createGameViewControllerBackClicked() {
+  if (!hideMainMenuSettings()) navigate(action::kBack);
+}
+
+void KRMDovrinUILayer::joinGameViewControllerBackClicked() {
+  if (!hideMainMenuSettings()) navigate(action::kBack);
+}
+
+bool KRMDovrinUILayer::hideMainMenuSettings() {
+  if (!isShown(settingsPopup_.get())) return false;
+  settingsPopup_->hide();
+  return true;
+}
+
+void KRMDovrinUILayer::toggleQuitDialog() {
+  if (isShown(quitDialog_.get())) {
+    removeQuitDialog();
+  } else {
+    addQuitDialog();
+  }
+}
 
 }  // namespace dovrin

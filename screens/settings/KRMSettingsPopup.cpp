@@ -1,5 +1,7 @@
 #include "screens/settings/KRMSettingsPopup.h"
 
+#include <iterator>
+
 #include "foundation/kit/Layout.h"
 #include "foundation/navigation/Navigation.h"
 #include "foundation/settings/SettingKeys.h"
@@ -23,6 +25,12 @@ constexpr float kRowGap = 5;
 constexpr float kLayerWidth = 480;
 constexpr float kLayerHeight = 320;
 constexpr const char* kFont = "fonts/SecretOrigins Condensed BB.ttf";
+// The main menus' arrangement: music, sound, vibration and hints in a row, each under its caption.
+constexpr float kMenuToggleX[] = {90, 190, 290, 390};
+constexpr float kMenuCaptionY = 230;
+constexpr float kMenuToggleY = 205;
+constexpr engine::Vec2 kMenuNotePosition{350, 120};
+constexpr engine::Vec2 kMenuHelpPosition{130, 120};
 /// The hints that turning hints on shows again; "first3" and "first10" keep their values.
 constexpr int kRepeatedHints[] = {1, 2, 4, 5, 6, 7, 8, 9};
 
@@ -152,6 +160,24 @@ void KRMSettingsPopup::setFacade(KRMDovrinFacade* facade) {
   draw_->setVisible(false);
   restartDeal_->setVisible(false);
   arrangeSideColumn(settings.isOffline);
+}
+
+void KRMSettingsPopup::showMainMenuArrangement() {
+  for (KRMButton* button :
+       {draw_.get(), restartDeal_.get(), restartGame_.get(), quit_.get(), scoreSheet_.get()}) {
+    button->setVisible(false);
+  }
+  const Pair* toggles[] = {&menuMusic_, &menuSound_, &vibration_, &hints_};
+  for (std::size_t i = 0; i < std::size(toggles); ++i) {
+    toggles[i]->setPosition({kMenuToggleX[i], kMenuToggleY});
+    captions_[i]->setPosition({kMenuToggleX[i], kMenuCaptionY});
+  }
+  captions_.back()->setPosition(kMenuNotePosition);
+  help_->setPosition(kMenuHelpPosition);
+  help_->setVisible(true);
+  showStates();
+  tableSound_.hide();
+  tableMusic_.hide();
 }
 
 /// Offline and on WiFi one column: the score sheet, sound, music, then (offline) restart and quit, each

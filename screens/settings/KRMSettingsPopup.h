@@ -24,6 +24,9 @@ class KRMSettingsPopup : public KRMBasePopup {
   engine::Ref<engine::Sprite> createPopupBack() override;
   /// Keeps the table and switches to its arrangement.
   void setFacade(KRMDovrinFacade* facade);
+  /// The main menus' arrangement: the table's buttons hidden, the menu toggles in a row under their
+  /// captions, the help button and the social-network note below them.
+  void showMainMenuArrangement();
   void settingsHandler(KRMButton* button);
 
   /// One toggle: the picture shown while the setting is on (a tap turns it off) and the other.

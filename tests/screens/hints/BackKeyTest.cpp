@@ -1,0 +1,138 @@
+// The back key in the running app: on the first screens it opens and closes the quit dialog, over a
+// message popup it closes that popup alone, and at an offline table it deals on from the score sheet and
+// otherwise opens and closes the table's settings.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/kit/KRMPopupView.h"
+#include "foundation/navigation/Navigation.h"
+#include "screens/account/KRMSignUpScreenController.h"
+#include "screens/help/KRMHintsView.h"
+#include "screens/settings/KRMSettingsPopup.h"
+#include "screens/start/KRMLetsPlayScreenController.h"
+#include "screens/start/KRMSplashController.h"
+#include "table/scene/KRMDovrinGameLayer.h"
+#include "table/sheet/KRMScoreSheetHolder.h"
+#include "tests/screens/hints/HintsSupport.h"
+#include "tests/support/Screens.h"
+
+namespace dovrin::test {
+namespace {
+
+constexpr const char* kQuitQuestion = "Are you sure you want to quit?";
+constexpr const char* kNoButton = "NoButtonNormal.png";
+
+void pressBack(App& app) {
+  app.pressBack();
+  app.step();
+}
+
+bool quitDialogShown(const App& app) {
+  const KRMPopupView* dialog = rootOf().getQuitDialog();
+  return dialog && dialog->getParent() && app.shows(kQuitQuestion);
+}
+
+TEST(BackKey, OnTheFirstScreensTogglesTheQuitDialog) {
+  struct Case {
+    const char* name;
+    KRMBaseController* (*screen)();
+  };
+  const Case cases[] = {
+      {"splash", [] { return static_cast<KRMBaseController*>(rootOf().getSplashController()); }},
+      {"welcome", [] { return static_cast<KRMBaseController*>(rootOf().getLetsPlayController()); }},
+      {"sign-up", [] { return static_cast<KRMBaseController*>(rootOf().getSignUpController()); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    App app(offlineApp());
+    KRMBaseController* screen = each.screen();
+    if (rootOf().getCurrentController() != screen) rootOf().gotoView(screen);
+    app.step();
+    pressBack(app);
+    EXPECT_TRUE(quitDialogShown(app));
+    pressBack(app);
+    EXPECT_FALSE(quitDialogShown(app));
+    EXPECT_EQ(rootOf().getQuitDialog(), nullptr);
+    pressBack(app);
+    app.tap(kNoButton);
+    app.step();
+    EXPECT_FALSE(quitDialogShown(app)) << "its no button closes it too";
+    EXPECT_TRUE(rootOf().getPopupStack().empty());
+    EXPECT_EQ(rootOf().getCurrentController(), screen);
+  }
+}
+
+/// Under the message popup a question, over it a closed hint: only the message goes.
+TEST(BackKey, ClosesTheMessagePopupOnTopAndNothingElse) {
+  App app(offlineApp());
+  engine::Ref<KRMPopupView> question = KRMPopupView::create(KRMPopupView::kYesNo, "Below", "a", "b");
+  rootOf().addPopup(question.get());
+  engine::Ref<KRMPopupView> message =
+      KRMPopupView::create(KRMPopupView::kClose, "Message", "removePopupView");
+  rootOf().addPopup(message.get());
+  storeHints(true);
+  navigate(action::kShowHint, {{"message", "8"}, {"width", "0"}, {"height", "0"}});
+  app.step();
+  app.tapAt({30, 30});
+  app.step();
+  KRMHintsView* hint = rootOf().getHintsView();
+  ASSERT_NE(hint, nullptr);
+  ASSERT_FALSE(hint->isVisible());
+
+  pressBack(app);
+  EXPECT_EQ(message->getParent(), nullptr);
+  const std::vector<engine::Ref<engine::Node>> left = {question, engine::Ref<engine::Node>(hint)};
+  EXPECT_EQ(rootOf().getPopupStack(), left);
+  EXPECT_EQ(rootOf().getQuitDialog(), nullptr);
+}
+
+KRMSettingsPopup* tableSettings(const KRMDovrinGameLayer& table) {
+  for (const engine::Ref<engine::Node>& child : table.getChildren()) {
+    if (auto* popup = dynamic_cast<KRMSettingsPopup*>(child.get())) return popup;
+  }
+  return nullptr;
+}
+
+bool settingsShown(const KRMDovrinGameLayer& table) {
+  const KRMSettingsPopup* popup = tableSettings(table);
+  return popup && popup->isVisible();
+}
+
+TEST(BackKey, AtAnOfflineTableDealsOnFromTheSheetElseOpensAndClosesTheSettings) {
+  App app(offlineApp());
+  storeHints(false);
+  navigate(action::kSetupOfflineMode2, {{"score", "31"}, {"displayName", "Me"}, {"gender", "1"}});
+  KRMDovrinGameLayer* table = nullptr;
+  ASSERT_TRUE(app.stepUntil([&] {
+    table = dynamic_cast<KRMDovrinGameLayer*>(
+        rootOf().getLobbyViewPort()->getChildByTag(KRMDovrinUILayer::kTableTag));
+    return table && !rootOf().getUIHolder()->isVisible();
+  }));
+  const engine::Ref<KRMDovrinGameLayer> keep(table);
+  PostCounter playAgain(notification::kPlayAgain);
+
+  pressBack(app);
+  EXPECT_TRUE(settingsShown(*table));
+  pressBack(app);
+  EXPECT_FALSE(settingsShown(*table));
+  pressBack(app);
+  ASSERT_TRUE(settingsShown(*table));
+
+  app.tap(*tableSettings(*table)->getScoreSheetButton());
+  app.step();
+  KRMScoreSheetHolder* sheet = table->getScoreSheetHolder();
+  ASSERT_TRUE(sheet->isVisible());
+  pressBack(app);
+  EXPECT_FALSE(sheet->isVisible());
+  EXPECT_EQ(playAgain.count(), 1);
+  EXPECT_FALSE(settingsShown(*table));
+  pressBack(app);
+  EXPECT_TRUE(settingsShown(*table)) << "a second back opens the settings";
+  EXPECT_EQ(playAgain.count(), 1);
+  EXPECT_EQ(rootOf().getQuitDialog(), nullptr);
+}
+
+}  // namespace
+}  // namespace dovrin::test
