@@ -62,13 +62,12 @@ engine::Ref<KRMButton> KRMSignUpScreenView::addLargeButton(ImageId image, KRMBut
 }
 
 engine::Ref<KRMButton> KRMSignUpScreenView::addLanguageButton(const char* name, float size, bool current,
-                                                              Handler handler) {
+                                                              bool shown, Handler handler) {
   engine::Ref<engine::Label> label = appLabel(name, size);
   label->setColor(current ? kCurrentLanguageColor : kLabelColor);
   engine::Ref<KRMButton> button = KRMButton::buttonWithLabel(label, call(handler));
-  const bool supported = KRMLanguageSettingsBridge::isArabicSupported() != 0;
-  button->setVisible(supported);
-  button->setTouchEnabled(supported);
+  button->setVisible(shown);
+  button->setTouchEnabled(shown);
   getContentLayer()->addChild(button);
   return button;
 }
@@ -83,9 +82,11 @@ void KRMSignUpScreenView::buildView() {
     if (picture) getContentLayer()->addChild(picture);
   buildLargeButtons();
   buildSoundButtons();
-  arabic_ =
-      addLanguageButton(kArabicName, kArabicNameSize, isArabic(), &KRMSignUpScreenView::setArabicLanguage);
-  english_ = addLanguageButton(kEnglishName, kEnglishNameSize, !isArabic(),
+  // Both language buttons, only where the device can show Arabic.
+  const bool arabicSupported = KRMLanguageSettingsBridge::isArabicSupported() != 0;
+  arabic_ = addLanguageButton(kArabicName, kArabicNameSize, isArabic(), arabicSupported,
+                              &KRMSignUpScreenView::setArabicLanguage);
+  english_ = addLanguageButton(kEnglishName, kEnglishNameSize, !isArabic(), arabicSupported,
                                &KRMSignUpScreenView::setEnglishLanguage);
 }
 

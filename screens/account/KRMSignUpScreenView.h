@@ -58,8 +58,9 @@ class KRMSignUpScreenView : public KRMBaseView {
   void buildSoundButtons();
   /// A large button of the localized picture, wobbling, added to the content layer.
   engine::Ref<KRMButton> addLargeButton(ImageId image, KRMButton::Callback onTap);
-  /// A button of the language's own name, yellow for the language shown now.
-  engine::Ref<KRMButton> addLanguageButton(const char* name, float size, bool current, Handler handler);
+  /// A button of the language's own name, yellow for the language shown now; hidden unless `shown`.
+  engine::Ref<KRMButton> addLanguageButton(const char* name, float size, bool current, bool shown,
+                                           Handler handler);
   /// Switches to the language when it is not the one shown now, and records that a language was chosen.
   void chooseLanguage(bool arabic);
   void showMuteState();
