@@ -1,6 +1,7 @@
 // Start-up: the picture set and content scale chosen for the screen, first and later launches, a lost GL
 // context, and going to the background and back.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -81,8 +82,18 @@ TEST(Startup, TheJavaSidesScreenSetsScaleAndSearchPaths) {
       EXPECT_EQ(engine::Director::getInstance().getWinSize(), (engine::Size{480, 320}));
     };
     if (each.searchPaths.empty()) {
-      // Without a picture set the first screen finds none of its pictures.
-      EXPECT_NONFATAL_FAILURE(launch(), "missing or damaged asset");
+      // Without a picture set the first screen finds none of its pictures, and says so for each.
+      ::testing::TestPartResultArray missing;
+      {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &missing);
+        launch();
+      }
+      EXPECT_GT(missing.size(), 0);
+      for (int index = 0; index < missing.size(); ++index) {
+        EXPECT_THAT(missing.GetTestPartResult(index).message(),
+                    ::testing::HasSubstr("missing or damaged asset"));
+      }
     } else {
       launch();
     }
