@@ -13,7 +13,7 @@ import java.util.concurrent.TimeUnit;
  * The game's TCP client: one connection, to the game service or to a WiFi host, carrying framed texts.
  * Each received frame's payload reaches the game whole, through the frame loop; the game service puts
  * one byte before each of its texts, which the game drops. A failed attempt is reported no sooner than
- * one second after it began, since the game reconnects at once.
+ * one second after it began, so that attempts made one after another are spaced.
  */
 public final class KRMTCPClientWrapper {
   static {
