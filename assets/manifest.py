@@ -199,7 +199,7 @@ PANELS = [
     ("ScoreSheet/title_bg.png", SCORE_ROW, score_row),
     ("ScoreSheet/buttonNormal.png", (90, 28), ui.name_plate("night")),
     ("ScoreSheet/buttonSelected.png", (90, 28), ui.name_plate("teal")),
-    ("Misc/InfoBar.png", (480, 80), ui.bar()),
+    ("Misc/InfoBar.png", (480, 80), ui.info_bar),
     ("Misc/InfoBar_mask.png", (480, 80), ui.rim_mask),
     ("Misc/GradientBg.png", (480, 320), ui.gradient_ground),
     ("bg_pattern.jpg", (480, 320), ui.gradient_ground),

@@ -90,6 +90,55 @@ def bar(fill="url(#night-panel)", rim=True):
     return draw
 
 
+def gold_trophy(size, ink=None):
+    """The score's symbol, in the gold of the profile's score icon."""
+    return icons.trophy(size, "#f3cf7a")
+
+
+# Where the top information bar's view writes, in the bar's own points from its top-left corner: the middle of
+# each value with the symbol that names it, half the width of a five-digit number, the level's middle, and the
+# progress bar's box beside it.
+INFO_VALUES = ((204, icons.grape_leaf), (280, icons.crystal), (350, gold_trophy))
+INFO_VALUE_Y = 40
+INFO_NUMBER_HALF = 10.5
+INFO_LEVEL = (177, 63)
+INFO_PROGRESS = (188, 57, 120, 10)
+
+
+def info_bar(w, h, words=None, lang="en"):
+    """The top information bar: the night bar with a dark pocket behind each value, its symbol at the pocket's
+    left end, a star badge where the level stands and a groove for the progress towards the next level."""
+    body = bar()(w, h, words, lang)
+    for cx, icon in INFO_VALUES:
+        body += value_pocket(cx, INFO_VALUE_Y, icon)
+    return body + progress_groove(*INFO_PROGRESS) + level_badge(*INFO_LEVEL)
+
+
+def value_pocket(cx, cy, icon, size=14, height=18, gap=3, pad=2.5):
+    """A pocket for a number centred on (cx, cy), with room on its left for the symbol."""
+    left = cx - INFO_NUMBER_HALF - gap - size - pad
+    right = cx + INFO_NUMBER_HALF + pad * 2
+    top = cy - height / 2
+    return (
+        rounded(left, top, right - left, height, "#0b1322", stroke=GOLD_DARK, width=0.8, extra='opacity="0.9"')
+        + rounded(left + 1, top + 1, right - left - 2, height * 0.4, "#fff", radius=RADIUS - 2, extra='opacity="0.05"')
+        + f'<g transform="translate({left + pad:.2f},{cy - size / 2:.2f})">{icon(size)}</g>'
+    )
+
+
+def progress_groove(x, y, w, h, lead=4):
+    """The empty track under the progress bar, reaching under the level badge on its left."""
+    return rounded(x - lead, y - 0.8, w + lead + 0.8, h + 1.6, "#0b1322", radius=h / 2 + 0.8, stroke=GOLD_DARK, width=0.8)
+
+
+def level_badge(cx, cy, r=10.5):
+    """A gold eight-pointed star around a dark disc that holds the level's number."""
+    return (
+        star8(cx, cy, r, fill="url(#tone-gold)", stroke=GOLD_DARK, width=0.6)
+        + f'<circle cx="{cx}" cy="{cy}" r="{r * 0.78:.2f}" fill="url(#tone-night)" stroke="{GOLD_LIGHT}" stroke-width="0.8"/>'
+    )
+
+
 def bottom_bar(w, h, words=None, lang="en"):
     return (
         f'<rect width="{w}" height="{h}" fill="url(#night-panel)" opacity="0.92"/>'
