@@ -89,8 +89,6 @@ PAIRED_BUTTONS = [
 SINGLE_BUTTONS = [
     ("MainSettings/arabicBtn.png", (150, 34), "teal", "العربية", "ar"),
     ("MainSettings/englishBtn.png", (150, 34), "teal", "ENGLISH", "en"),
-    ("BackNormal.png", (83, 32), "night", "BACK", "en"),
-    ("BackTouched.png", (83, 32), "teal", "BACK", "en"),
 ]
 
 # Buttons with a chevron, whose wording is drawn over them or carried in the picture.
@@ -99,6 +97,8 @@ ARROW_BUTTONS = [
     ("CharacterSelectionScreen/back_arrow.png", (83, 32), "night", True, "BACK", "رجوع"),
     ("LoginScreen/nest_arrow.png", (120, 38), "gold", False, "NEXT", "التالي"),
     ("SettingsPage/back_text.png", (90, 34), "night", True, None, None),
+    ("BackNormal.png", (83, 32), "night", True, None, None),
+    ("BackTouched.png", (83, 32), "teal", True, None, None),
 ]
 
 # Words on their own (titles and captions): path, size, English, Arabic.

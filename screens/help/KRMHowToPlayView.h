@@ -1,13 +1,45 @@
-// The how-to-play screen.
+// The "How to play" screen: its title, the six rules of the game in one column that the finger scrolls up
+// and down, and a back button that posts "back". The screen is its scroll view's delegate and ignores what
+// it hears.
 #pragma once
 
+#include <vector>
+
 #include "foundation/kit/KRMBaseView.h"
+#include "platform/engine/widgets/ScrollView.h"
 
 namespace dovrin {
 
-class KRMHowToPlayView : public KRMBaseView {
+class KRMHowToPlayView : public KRMBaseView, public engine::ScrollViewDelegate {
  public:
+  static constexpr float kTitleSize = 22;
+  static constexpr float kRuleSize = 16;
+  static constexpr float kBackCaptionSize = 14;
+  /// Every text of the screen is this much smaller in Arabic.
+  static constexpr float kArabicShrink = 8;
+  static constexpr engine::Size kViewSize{480, 260};
+  static constexpr engine::Vec2 kViewPosition{0, 15};
+
   void buildView() override;
+  void registerEvents() override;
+
+  void scrollViewDidScroll(engine::ScrollView* /*view*/) override {}
+  void scrollViewDidZoom(engine::ScrollView* /*view*/) override {}
+
+  KRMButton* getBackButton() const { return back_.get(); }
+  engine::ScrollView* getScrollView() const { return scroll_.get(); }
+  /// The rules in reading order.
+  const std::vector<engine::Label*>& getRules() const { return rules_; }
+
+ private:
+  void addTitle();
+  engine::Ref<engine::LayerColor> makeRules();
+  void addScrollView(const engine::Ref<engine::LayerColor>& container);
+  void addBackButton();
+
+  engine::Ref<KRMButton> back_;
+  engine::Ref<engine::ScrollView> scroll_;
+  std::vector<engine::Label*> rules_;
 };
 
 }  // namespace dovrin

@@ -5,7 +5,9 @@
 namespace dovrin {
 
 void KRMHowToPlayViewController::constructView() {
-  setView(KRMBaseView::createWithController<KRMHowToPlayView>(this).get());
+  engine::Ref<KRMHowToPlayView> view(new KRMHowToPlayView());
+  const engine::Color4B clear(255, 255, 255, 0);
+  if (view->initWithController(this, clear, KRMBaseView::kWidth, KRMBaseView::kHeight)) setView(view.get());
 }
 
 }  // namespace dovrin

@@ -1,4 +1,5 @@
-// The how-to-play screen's controller.
+// The controller of the "How to play" screen, which the menus open: it has nothing to load, and builds the
+// screen's view each time the screen is shown.
 #pragma once
 
 #include "foundation/kit/KRMBaseController.h"
