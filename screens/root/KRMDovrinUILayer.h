@@ -191,6 +191,8 @@ class KRMDovrinUILayer : public engine::Object {
   void rebuildMainMenuSettings();
   /// Hides the main menus' settings when they are shown; false when they are not.
   bool hideMainMenuSettings();
+  /// The sign-up screen's controller tells of the missing network, with the settings menu out of its way.
+  void reportNoNetwork();
   void toggleQuitDialog();
   /// The table scene while it is what the player sees, else null.
   KRMDovrinGameLayer* shownTable() const;

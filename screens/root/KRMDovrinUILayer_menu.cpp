@@ -152,7 +152,7 @@ void KRMDovrinUILayer::fbConnectHandler() {
   if (KRMNetworkConnectionBridge::isNetworkConnected()) {
     KRMFacebookBridge::getUserId(signUp_.get());
   } else {
-    signUp_->OnLoadError(load_error::kNoNetwork);
+    reportNoNetwork();
   }
 }
 
@@ -160,8 +160,14 @@ void KRMDovrinUILayer::supportHandler() {
   if (KRMNetworkConnectionBridge::isNetworkConnected()) {
     KRMNetworkConnectionBridge::support();
   } else {
-    signUp_->OnLoadError(load_error::kNoNetwork);
+    reportNoNetwork();
   }
+}
+
+/// The message goes on the popup stack, which lies under the menu: the menu steps aside for it.
+void KRMDovrinUILayer::reportNoNetwork() {
+  hideMainMenuSettings();
+  signUp_->OnLoadError(load_error::kNoNetwork);
 }
 
 /// English and Arabic swap, and the screen and the menu are built again in the new one.

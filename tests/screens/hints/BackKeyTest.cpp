@@ -1,6 +1,6 @@
 // The back key in the running app: on the first screens it opens and closes the quit dialog, over a
-// message popup it closes that popup alone, and at an offline table it deals on from the score sheet and
-// otherwise opens and closes the table's settings.
+// message popup it closes that popup alone, and at an offline table it closes the tips first, then deals on
+// from the score sheet and otherwise opens and closes the table's settings.
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ bool settingsShown(const KRMDovrinGameLayer& table) {
 
 TEST(BackKey, AtAnOfflineTableDealsOnFromTheSheetElseOpensAndClosesTheSettings) {
   App app(offlineApp());
-  storeHints(false);
+  storeHints(true);
   navigate(action::kSetupOfflineMode2, {{"score", "31"}, {"displayName", "Me"}, {"gender", "1"}});
   KRMDovrinGameLayer* table = nullptr;
   ASSERT_TRUE(app.stepUntil([&] {
@@ -112,6 +112,19 @@ TEST(BackKey, AtAnOfflineTableDealsOnFromTheSheetElseOpensAndClosesTheSettings) 
   }));
   const engine::Ref<KRMDovrinGameLayer> keep(table);
   PostCounter playAgain(notification::kPlayAgain);
+  // The welcome tip comes over the table; back closes it and then the one it leads to.
+  KRMHintsView* hint = rootOf().getHintsView();
+  ASSERT_TRUE(hint && hint->isVisible());
+  EXPECT_TRUE(app.saveScreenshot("hint-9-over-the-table"));
+  pressBack(app);
+  hint = rootOf().getHintsView();
+  ASSERT_TRUE(hint && hint->isVisible());
+  EXPECT_EQ(hint->getIndex(), 5);
+  pressBack(app);
+  EXPECT_FALSE(hint->isVisible());
+  EXPECT_FALSE(settingsShown(*table));
+  // The table's own tips (bidding, playing) would take the next presses.
+  storeHints(false);
 
   pressBack(app);
   EXPECT_TRUE(settingsShown(*table));

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "foundation/kit/KRMPopupView.h"
 #include "foundation/navigation/Navigation.h"
+#include "foundation/text/LocalizedText.h"
 #include "screens/settings/KRMSettingsPopup.h"
 #include "tests/screens/hints/HintsSupport.h"
 #include "tests/support/Screens.h"
@@ -72,6 +74,22 @@ TEST(SettingsMenu, LogOutClosesTheMenuAndAsksToLogOut) {
   EXPECT_TRUE(log.saw(action::kPerformLogout));
   EXPECT_EQ(menu->getParent(), nullptr);
   EXPECT_EQ(rootOf().getSettingsPopup(), nullptr);
+}
+
+TEST(SettingsMenu, WithoutNetworkSupportAndConnectSayWhyOverTheMenu) {
+  for (const char* button : {"MainSettings/helpAndSupport.png", "MainSettings/fbConnect.png"}) {
+    SCOPED_TRACE(button);
+    App app(offlineApp());
+    KRMSettingsPopup* menu = openMenu(app);
+    ASSERT_NE(menu, nullptr);
+    app.tap(button);
+    app.step();
+    EXPECT_FALSE(menu->isVisible()) << "the menu would cover the message";
+    const KRMPopupView* message = rootOf().getCurrentMessagePopup();
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->getTitleLabel()->getString(), localizedText(TextId::CouldNotLogIn));
+  }
 }
 
 TEST(SettingsMenu, TheLanguageButtonSwapsTheLanguageAndBuildsTheMenuAgain) {
