@@ -11,6 +11,7 @@
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/help/KRMHintsView.h"
 #include "screens/settings/KRMSettingsPopup.h"
+#include "screens/setup/KRMOfflineSettingsViewController.h"
 #include "screens/start/KRMLetsPlayScreenController.h"
 #include "screens/start/KRMSplashController.h"
 #include "table/scene/KRMDovrinGameLayer.h"
@@ -62,6 +63,17 @@ TEST(BackKey, OnTheFirstScreensTogglesTheQuitDialog) {
     EXPECT_TRUE(rootOf().getPopupStack().empty());
     EXPECT_EQ(rootOf().getCurrentController(), screen);
   }
+}
+
+TEST(BackKey, OnTheOfflineSettingsStepsBackAScreen) {
+  App app(offlineApp());
+  KRMBaseController* splash = rootOf().getSplashController();
+  rootOf().historyAndGotoView(rootOf().getOfflineSettingsController());
+  app.step();
+  pressBack(app);
+  EXPECT_EQ(rootOf().getCurrentController(), splash);
+  EXPECT_EQ(rootOf().getHistorySize(), 0u);
+  EXPECT_EQ(rootOf().getQuitDialog(), nullptr);
 }
 
 /// Under the message popup a question, over it a closed hint: only the message goes.
