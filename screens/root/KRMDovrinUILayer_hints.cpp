@@ -16,9 +16,8 @@ namespace {
 
 /// The text every tip is made with; a tip of a known kind shows its own.
 constexpr const char* kWelcomeText =
-    "Welcome to your first online Dovrin game. You can wait for players to join or tap the seat labels to "
-    "add "
-    "ORVEK.";
+    "Welcome to your first online Dovrin game. "
+    "You can wait for players to join or tap the seat labels to add ORVEK.";
 constexpr const char* kUnusedCloseText = "abc";
 constexpr int kFriendHint = 1;
 constexpr int kAddFriendHint = 2;
