@@ -123,6 +123,7 @@ void tourTheTable(Tour& tour) {
   ASSERT_TRUE(journey.playUntil([&] { return journey.hintShown().has_value(); }));
   tour.picture("table_hint_" + std::to_string(*journey.hintShown()));
   journey.closeHint();
+  tour.picture("table");
 
   ASSERT_NE(journey.openTableSettings(), nullptr);
   tour.picture("table_settings");
