@@ -8,6 +8,7 @@
 #include "foundation/kit/KRMBaseView.h"
 #include "foundation/kit/KRMPopupView.h"
 #include "foundation/navigation/Actions.h"
+#include "foundation/navigation/Navigation.h"
 #include "foundation/sound/KRMSoundManager.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/scene/Director.h"
@@ -23,6 +24,7 @@
 #include "screens/setup/KRMOfflineSettingsViewController.h"
 #include "screens/start/KRMLetsPlayScreenController.h"
 #include "screens/start/KRMSplashController.h"
+#include "services/bridges/KRMFlurryAnalyticsBridge.h"
 #include "services/bridges/KRMGoogleAnalyticsBridge.h"
 #include "services/bridges/KRMNetworkConnectionBridge.h"
 #include "services/bridges/KRMWifiPlayBridge.h"
@@ -297,18 +299,23 @@ void KRMDovrinUILayer::gotoMainScreen(bool /*withHistory*/) {
 /// Opens the online lobby for the signed-in member; without network there is none.
 void KRMDovrinUILayer::gotoLobby() {
   if (!KRMNetworkConnectionBridge::isNetworkConnected()) return;
-  dropLobby();
-  KRMGoogleAnalyticsBridge::logEvents(kLobbyOpened, kButtonClick);
-  const KRMUserModel& member = *model_->getuserModel();
-  lobby_ = KRMLobby::create();
-  lobby_->setupOnlineMode();
-  lobby_->initWithHost(serverIp_, EUtilities::GetIntVal(portNumber_),
-                       EUtilities::GetIntVal(member.getMemberID()), member.getDisplayName(),
-                       lobbyViewPort_.get(), guest_, kLobbyGender, member.getHighestOrvekLevel());
-  model_->getuserModel()->setOnlineStatus(kOnline);
-  lobby_->connect();
+  logButton(kLobbyOpened);
+  openOnlineLobby();
   offlineGame_ = false;
-  KRMGoogleAnalyticsBridge::logEvents(kLobbyConnected, kButtonClick);
+  logButton(kLobbyConnected);
+}
+
+void KRMDovrinUILayer::openOnlineLobby() {
+  dropLobby();
+  KRMUserModel& member = *model_->getuserModel();
+  const engine::Ref<KRMLobby> lobby = KRMLobby::create();
+  lobby_ = lobby;
+  lobby->setupOnlineMode();
+  lobby->initWithHost(serverIp_, EUtilities::GetIntVal(portNumber_),
+                      EUtilities::GetIntVal(member.getMemberID()), member.getDisplayName(),
+                      lobbyViewPort_.get(), guest_, kLobbyGender, member.getHighestOrvekLevel());
+  member.setOnlineStatus(kOnline);
+  lobby->connect();
 }
 
 void KRMDovrinUILayer::quitGameCall() {
@@ -356,8 +363,23 @@ void KRMDovrinUILayer::removeCurrentViewActivity() {
   if (currentView_) currentView_->removeActivity();
 }
 
+/// What waited for the old lobby's connection goes with it.
 void KRMDovrinUILayer::dropLobby() {
+  lobbyReady_ = false;
+  pendingLobbyRequest_.reset();
   if (const engine::Ref<KRMLobby> lobby = std::move(lobby_)) lobby->quitGame();
+}
+
+void KRMDovrinUILayer::logAction(std::string_view action) {
+  KRMFlurryAnalyticsBridge::logEvent(std::string(action));
+}
+
+void KRMDovrinUILayer::logButton(std::string_view label) {
+  KRMGoogleAnalyticsBridge::logEvents(std::string(label), kButtonClick);
+}
+
+void KRMDovrinUILayer::requestHint(int hint) {
+  navigate(action::kShowHint, {{"message", std::to_string(hint)}, {"width", "0"}, {"height", "0"}});
 }
 
 void KRMDovrinUILayer::scheduleOnce(const std::string& key, float delay, void (KRMDovrinUILayer::*step)()) {

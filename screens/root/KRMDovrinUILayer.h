@@ -181,6 +181,13 @@ class KRMDovrinUILayer : public engine::Object {
   void removeCurrentViewActivity();
   /// Releases the lobby, which first quits its table, and forgets it.
   void dropLobby();
+  /// Drops any lobby and opens the online one for the signed-in member, connecting it.
+  void openOnlineLobby();
+  /// Tells analytics that an action ran, or that a button was pressed.
+  static void logAction(std::string_view action);
+  static void logButton(std::string_view label);
+  /// Asks for the first-time hint of that kind.
+  static void requestHint(int hint);
   /// Schedules a step once on the scheduler under `key`, replacing a pending one.
   void scheduleOnce(const std::string& key, float delay, void (KRMDovrinUILayer::*step)());
   void playOnline();

@@ -9,7 +9,6 @@
 #include "platform/engine/scene/Director.h"
 #include "screens/help/KRMHintsView.h"
 #include "screens/root/KRMDovrinUILayer.h"
-#include "services/bridges/KRMFlurryAnalyticsBridge.h"
 
 namespace dovrin {
 namespace {
@@ -31,10 +30,6 @@ constexpr Chain kChains[] = {{3, kAddFriendHint}, {4, 5}, {9, 5}, {10, 3}};
 
 bool storedFlag(std::string_view key) { return engine::Settings::getInstance().getStringForKey(key) == "1"; }
 
-void postHint(int hint) {
-  navigate(action::kShowHint, {{"message", std::to_string(hint)}, {"width", "0"}, {"height", "0"}});
-}
-
 }  // namespace
 
 struct KRMDovrinUILayer::HintActions {
@@ -54,7 +49,7 @@ std::span<const KRMDovrinUILayer::Route> KRMDovrinUILayer::hintRoutes() { return
 
 /// {message} names the hint; {width} and {height} are not used.
 void KRMDovrinUILayer::HintActions::showHint(KRMDovrinUILayer& root, const Request& request) {
-  KRMFlurryAnalyticsBridge::logEvent("showHint");
+  logAction(action::kShowHint);
   const std::string pending = "first" + request.text("message");
   if (!storedFlag(setting::kShowHints) || !storedFlag(pending)) return;
   const int hint = request.number("message");
@@ -91,12 +86,12 @@ KRMHintsView* KRMDovrinUILayer::shownHint() const {
 void KRMDovrinUILayer::HintActions::chainFrom(KRMDovrinUILayer& root, int closed) {
   if (closed == kAddFriendHint) {
     if (root.friendHint_ != 1) return;
-    postHint(kFriendHint);
+    requestHint(kFriendHint);
     root.friendHint_ = 0;
     return;
   }
   for (const Chain& chain : kChains) {
-    if (chain.closed == closed) postHint(chain.next);
+    if (chain.closed == closed) requestHint(chain.next);
   }
 }
 

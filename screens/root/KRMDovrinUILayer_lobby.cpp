@@ -17,8 +17,6 @@
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/root/KRMDovrinUILayer.h"
 #include "services/bridges/ChartBoostBridge.h"
-#include "services/bridges/KRMFlurryAnalyticsBridge.h"
-#include "services/bridges/KRMGoogleAnalyticsBridge.h"
 #include "services/bridges/KRMNetworkConnectionBridge.h"
 #include "services/bridges/KRMWifiPlayBridge.h"
 #include "services/lobby/KRMLobby.h"
@@ -29,18 +27,14 @@
 namespace dovrin {
 namespace {
 
-constexpr const char* kButtonClick = "button_click";
 constexpr const char* kWifiDisabledText = "Wifi Disabled";
 constexpr const char* kJoinedGameText = "Joined the Game";
 /// The game service's lobby is opened with this gender; the member's own is the profile's.
-constexpr int kLobbyGender = 1;
 constexpr float kQuitDelay = 0.5f;
 constexpr const char* kQuitKey = "quitGameCall";
 constexpr int kCreateGameHint = 8;
 constexpr int kOfflineGameHint = 9;
 
-void event(const char* label) { KRMGoogleAnalyticsBridge::logEvents(label, kButtonClick); }
-void flurry(std::string_view action) { KRMFlurryAnalyticsBridge::logEvent(std::string(action)); }
 bool network() { return KRMNetworkConnectionBridge::isNetworkConnected(); }
 std::string text(TextId id) { return localizedText(id); }
 
@@ -49,10 +43,6 @@ int toInt(const std::string& number) {
   int value = 0;
   std::from_chars(number.data(), number.data() + number.size(), value);
   return value;
-}
-
-void postHint(int hint) {
-  navigate(action::kShowHint, {{"message", std::to_string(hint)}, {"width", "0"}, {"height", "0"}});
 }
 
 }  // namespace
@@ -141,17 +131,7 @@ bool KRMDovrinUILayer::LobbyActions::hasAccount(const KRMDovrinUILayer& root) {
 
 bool KRMDovrinUILayer::LobbyActions::openOnlineLobby(KRMDovrinUILayer& root) {
   if (!hasAccount(root)) return false;
-  root.dropLobby();
-  resetLobbyState(root);
-  KRMUserModel& member = *root.model_->getuserModel();
-  const engine::Ref<KRMLobby> lobby = KRMLobby::create();
-  root.lobby_ = lobby;
-  lobby->setupOnlineMode();
-  lobby->initWithHost(root.serverIp_, toInt(root.portNumber_), toInt(member.getMemberID()),
-                      member.getDisplayName(), root.lobbyViewPort_.get(), root.guest_, kLobbyGender,
-                      member.getHighestOrvekLevel());
-  member.setOnlineStatus("1");
-  lobby->connect();
+  root.openOnlineLobby();
   return true;
 }
 
@@ -213,10 +193,10 @@ void KRMDovrinUILayer::LobbyActions::gotoCreateGame(KRMDovrinUILayer& root, cons
   }
   if (wifiMissing(root, text(TextId::WifiDisabled))) return;
   const GameSettings game = lobby->getGameSettings();
-  if (game.isWifi && !game.isOffline) event("Play Wifi Create game");
+  if (game.isWifi && !game.isOffline) logButton("Play Wifi Create game");
   if (!game.isWifi && !game.isOffline) {
-    event("Play Online Create game");
-    postHint(kCreateGameHint);
+    logButton("Play Online Create game");
+    requestHint(kCreateGameHint);
   }
 }
 
@@ -227,8 +207,8 @@ void KRMDovrinUILayer::LobbyActions::gotoJoinGame(KRMDovrinUILayer& root, const 
   }
   if (wifiMissing(root, text(TextId::WifiDisabled))) return;
   const GameSettings game = settings(root);
-  if (game.isWifi && !game.isOffline) event("Play Wifi Join game");
-  if (!game.isWifi && !game.isOffline) event("Play Online Join game");
+  if (game.isWifi && !game.isOffline) logButton("Play Wifi Join game");
+  if (!game.isWifi && !game.isOffline) logButton("Play Online Join game");
 }
 
 // Asking the lobby for a table.
@@ -242,7 +222,7 @@ void KRMDovrinUILayer::LobbyActions::createGame(KRMDovrinUILayer& root, const Re
                     request.text("friends"), request.number("backgroundId"),
                     toInt(root.model_->getuserModel()->getGameTypeID()));
   if (root.currentView_) root.currentView_->showActivity(text(TextId::CreatingYourGame));
-  event("Play Online Create game");
+  logButton("Play Online Create game");
 }
 
 void KRMDovrinUILayer::LobbyActions::createGameNA(KRMDovrinUILayer& root, const Request& request) {
@@ -272,7 +252,7 @@ void KRMDovrinUILayer::LobbyActions::gameReady(KRMDovrinUILayer& root, const Req
 
 void KRMDovrinUILayer::LobbyActions::lobbyConnecting(KRMDovrinUILayer& root, const Request& /*request*/) {
   if (!root.lobby_) return;
-  flurry(action::kLobbyConnecting);
+  logAction(action::kLobbyConnecting);
   root.lobbyReady_ = false;
   root.closeMessagePopup();
   const TextId message =
@@ -284,7 +264,7 @@ void KRMDovrinUILayer::LobbyActions::lobbyConnecting(KRMDovrinUILayer& root, con
 /// waited for the lobby goes to it.
 void KRMDovrinUILayer::LobbyActions::lobbyReady(KRMDovrinUILayer& root, const Request& /*request*/) {
   if (!root.lobby_) return;
-  flurry(action::kLobbyReady);
+  logAction(action::kLobbyReady);
   root.lobbyReady_ = true;
   removeConnectionPopups(root, /*errors=*/false);
   navigate(action::kUpdateMyStuffDefaults);
@@ -296,7 +276,7 @@ void KRMDovrinUILayer::LobbyActions::lobbyReady(KRMDovrinUILayer& root, const Re
 /// The lobby reports each failed or lost connection once; what comes next is the player's choice.
 void KRMDovrinUILayer::LobbyActions::lobbyDisconnection(KRMDovrinUILayer& root, const Request& /*request*/) {
   if (!root.lobby_) return;
-  flurry(action::kLobbyDisconnection);
+  logAction(action::kLobbyDisconnection);
   resetLobbyState(root);
   root.closeMessagePopup();
   removeConnectionPopups(root, /*errors=*/true);
@@ -317,7 +297,7 @@ void KRMDovrinUILayer::LobbyActions::lobbyDisconnection(KRMDovrinUILayer& root, 
 }
 
 void KRMDovrinUILayer::LobbyActions::lobbyReconnect(KRMDovrinUILayer& root, const Request& /*request*/) {
-  flurry(action::kLobbyReconnect);
+  logAction(action::kLobbyReconnect);
   root.closeMessagePopup();
   removeConnectionPopups(root, /*errors=*/true);
   if (settings(root).isWifi) return;
@@ -332,7 +312,6 @@ void KRMDovrinUILayer::LobbyActions::lobbyReconnect(KRMDovrinUILayer& root, cons
 void KRMDovrinUILayer::LobbyActions::offlineMode(KRMDovrinUILayer& root, const Request& /*request*/) {
   root.closeMessagePopup();
   removeConnectionPopups(root, /*errors=*/true);
-  resetLobbyState(root);
   root.gotoMainScreen(true);
   root.dropLobby();
 }
@@ -349,7 +328,7 @@ void KRMDovrinUILayer::LobbyActions::showRejected(KRMDovrinUILayer& root, const 
 }
 
 void KRMDovrinUILayer::LobbyActions::gameCreationError(KRMDovrinUILayer& root, const Request& /*request*/) {
-  flurry(action::kGameCreationError);
+  logAction(action::kGameCreationError);
   root.removeCurrentViewActivity();
   root.showMessage(text(network() ? TextId::GameCreationError : TextId::UnableToConnectOnline));
 }
@@ -397,7 +376,6 @@ void KRMDovrinUILayer::LobbyActions::quitGame(KRMDovrinUILayer& root, const Requ
 
 void KRMDovrinUILayer::LobbyActions::startOfflineGame(KRMDovrinUILayer& root, const Request& request) {
   root.dropLobby();
-  resetLobbyState(root);
   const engine::Ref<KRMLobby> lobby = KRMLobby::create();
   root.lobby_ = lobby;
   lobby->setupOfflineMode();
@@ -405,7 +383,7 @@ void KRMDovrinUILayer::LobbyActions::startOfflineGame(KRMDovrinUILayer& root, co
                           root.lobbyViewPort_.get());
   root.showUIView(false);
   root.offlineGame_ = true;
-  postHint(kOfflineGameHint);
+  requestHint(kOfflineGameHint);
 }
 
 /// The offline settings' start: always a game, whoever plays and whatever the network.

@@ -20,15 +20,12 @@
 #include "screens/start/KRMSplashController.h"
 #include "services/bridges/ChartBoostBridge.h"
 #include "services/bridges/KRMActivityBridge.h"
-#include "services/bridges/KRMFlurryAnalyticsBridge.h"
-#include "services/bridges/KRMGoogleAnalyticsBridge.h"
 #include "services/bridges/KRMNetworkConnectionBridge.h"
 #include "services/model/KRMModel.h"
 
 namespace dovrin {
 namespace {
 
-constexpr char kButtonClick[] = "button_click";
 constexpr char kPlayOnlineKey[] = "playOnline";
 /// The splash's own wait before the start routine, when it asks for one.
 constexpr float kSplashWait = 5.0f;
@@ -36,7 +33,7 @@ constexpr char kYes[] = "1";
 /// The login error on the splash that leads to the welcome screen.
 constexpr char kLoginErrorType[] = "LoginType";
 /// The hint asked for after every login.
-constexpr char kLoginHint[] = "10";
+constexpr int kLoginHint = 10;
 /// The first booster: while its stock was never stored, neither was any item's.
 constexpr int kFirstItem = 168;
 constexpr char kUpdateRequired[] = "A newer version is available, please Update the application to continue";
@@ -44,12 +41,6 @@ constexpr char kUpdateRequired[] = "A newer version is available, please Update 
 engine::Settings& settings() { return engine::Settings::getInstance(); }
 
 bool isStored(std::string_view key) { return !settings().getStringForKey(key).empty(); }
-
-void flurry(const KRMDovrinUILayer::Request& request) {
-  KRMFlurryAnalyticsBridge::logEvent(request.action());
-}
-
-void logButton(const std::string& label) { KRMGoogleAnalyticsBridge::logEvents(label, kButtonClick); }
 
 /// Each default is written only where nothing is stored yet, so that hints already seen stay seen.
 void writeDefaults() {
@@ -84,18 +75,18 @@ struct KRMDovrinUILayer::StartActions {
   // Signing up and logging in.
   static void signup(KRMDovrinUILayer&, const Request&) { logButton("Register Email"); }
   static void signin(KRMDovrinUILayer&, const Request&) { logButton("Register Login"); }
-  static void logOnly(KRMDovrinUILayer&, const Request& request) { flurry(request); }
+  static void logOnly(KRMDovrinUILayer&, const Request& request) { logAction(request.action()); }
   static void createFemaleGuestAccount(KRMDovrinUILayer& root, const Request& request) {
-    flurry(request);
+    logAction(request.action());
     root.guestGender_ = 0;
   }
   static void createMaleGuestAccount(KRMDovrinUILayer& root, const Request& request) {
-    flurry(request);
+    logAction(request.action());
     root.guestGender_ = 1;
     root.closeMessagePopup();
   }
   static void loginError(KRMDovrinUILayer& root, const Request& request) {
-    flurry(request);
+    logAction(request.action());
     root.removeCurrentViewActivity();
     root.showMessage(request.text("message"));
     if (root.current_.get() == root.splash_.get() && request.text("errorType") == kLoginErrorType) {
@@ -106,13 +97,13 @@ struct KRMDovrinUILayer::StartActions {
 
   // Registering.
   static void registrationSuccess(KRMDovrinUILayer& root, const Request& request) {
-    flurry(request);
+    logAction(request.action());
     root.setMemberID(request.text("memberID"));
     root.showPopup(KRMPopupView::kOk, localizedText(TextId::RegistrationSucceeded),
                    action::kRemovePopupAndEnterLobby);
   }
   static void registrationSuccessAfterFacebookAssociation(KRMDovrinUILayer& root, const Request& request) {
-    flurry(request);
+    logAction(request.action());
     root.setMemberID(request.text("memberID"));
     root.setfbID(request.text("fbID"));
     root.showPopup(KRMPopupView::kOk, localizedText(TextId::RegistrationSucceeded),
@@ -124,7 +115,7 @@ struct KRMDovrinUILayer::StartActions {
     root.showMessage(request.text("message"));
   }
   static void flurryAndMessage(KRMDovrinUILayer& root, const Request& request) {
-    flurry(request);
+    logAction(request.action());
     message(root, request);
   }
   static void showErrorMessage(KRMDovrinUILayer& root, const Request& request) {
@@ -134,7 +125,7 @@ struct KRMDovrinUILayer::StartActions {
   }
   /// Asked for at start, and again by the message that the store cannot be reached, which goes first.
   static void versionNeedsUpdate(KRMDovrinUILayer& root, const Request& request) {
-    flurry(request);
+    logAction(request.action());
     root.closeMessagePopup();
     root.showPopup(KRMPopupView::kOk, kUpdateRequired, action::kGoToStore);
   }
@@ -150,7 +141,7 @@ struct KRMDovrinUILayer::StartActions {
   static void closePopup(KRMDovrinUILayer& root, const Request&) { root.closeMessagePopup(); }
   static void hideActivity(KRMDovrinUILayer& root, const Request&) { root.removeCurrentViewActivity(); }
   static void howToPlay(KRMDovrinUILayer& root, const Request& request) {
-    flurry(request);
+    logAction(request.action());
     root.historyAndGotoView(root.howToPlay_.get());
   }
 
@@ -251,7 +242,7 @@ void KRMDovrinUILayer::StartActions::signInRemembered(KRMDovrinUILayer& root) {
 }
 
 void KRMDovrinUILayer::StartActions::loginSuccess(KRMDovrinUILayer& root, const Request& request) {
-  flurry(request);
+  logAction(request.action());
   root.guest_ = request.action() == action::kGuestLoginSuccess;
   root.closeMessagePopup();
   root.purgeHistory();
@@ -263,13 +254,13 @@ void KRMDovrinUILayer::StartActions::loginSuccess(KRMDovrinUILayer& root, const 
   root.profile_->setMemberID(root.memberId_);
   root.playMusic();
   root.gotoLobby();
-  navigate(action::kShowHint, {{"message", kLoginHint}, {"width", "0"}, {"height", "0"}});
+  requestHint(kLoginHint);
 }
 
 /// The update popup that asked goes; without a network the store cannot be reached, and closing the message
 /// brings the update popup back.
 void KRMDovrinUILayer::StartActions::goToStore(KRMDovrinUILayer& root, const Request& request) {
-  flurry(request);
+  logAction(request.action());
   root.closeMessagePopup();
   if (!KRMNetworkConnectionBridge::isNetworkConnected()) {
     root.showPopup(KRMPopupView::kClose, localizedText(TextId::CheckInternetConnection),
@@ -317,7 +308,7 @@ void KRMDovrinUILayer::StartActions::showNewSignUpScreen(KRMDovrinUILayer& root)
 /// Logging out forgets the member on the device and in the model, drops the lobby and closes the window, as
 /// the app's activity closes on a phone.
 void KRMDovrinUILayer::StartActions::performLogout(KRMDovrinUILayer& root, const Request& request) {
-  flurry(request);
+  logAction(request.action());
   root.profile_->logOut();
   root.purgeHistory();
   root.model_->getuserModel()->Reset();
