@@ -1,7 +1,8 @@
 // The back key on each screen of the offline road: on the first screens it asks whether to quit, and a
 // second press or the question's no takes it back; on the offline settings it steps back to the sign-up
-// screen; over a hint it only closes the hint; at the table it opens and closes the table's settings, and the
-// game goes on. Going to the background and back on a screen keeps the screen and its music.
+// screen; over a hint it only closes the hint; at the table it opens and closes the table's settings, and
+// over a hand's score sheet it deals on. Going to the background and back on a screen keeps the screen and
+// its music.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "screens/start/KRMLetsPlayScreenController.h"
 #include "screens/start/KRMSplashController.h"
 #include "table/scene/KRMDovrinGameLayer.h"
+#include "table/sheet/KRMScoreSheetHolder.h"
 #include "tests/journeys/Journey.h"
 
 namespace dovrin::test {
@@ -79,6 +81,13 @@ TEST_F(BackKeyJourney, OnEachScreenOfTheOfflineRoad) {
   EXPECT_EQ(journey.findShown<KRMSettingsPopup>(journey.scene()), nullptr);
   EXPECT_TRUE(journey.playCards()) << "the game stopped after the back key; on screen: "
                                    << journey.onScreen();
+
+  // Over a hand's score sheet the key deals on, as the sheet's close button does.
+  const auto sheetShown = [&] { return shownOnScreen(journey.scene()->getScoreSheetHolder()); };
+  ASSERT_TRUE(journey.playUntil(sheetShown)) << "no hand ended; on screen: " << journey.onScreen();
+  journey.app().pressBack();
+  EXPECT_FALSE(sheetShown());
+  EXPECT_TRUE(journey.playCards()) << "no deal after the sheet; on screen: " << journey.onScreen();
 }
 
 TEST_F(BackKeyJourney, OnTheWelcomeScreenAfterAFailedLogin) {
