@@ -102,6 +102,16 @@ TEST_F(BackKeyJourney, OnTheWelcomeScreenAfterAFailedLogin) {
   EXPECT_TRUE(journey.reach<KRMSignUpScreenController>());
 }
 
+TEST_F(BackKeyJourney, YesToTheQuitQuestionClosesTheApp) {
+  Journey journey;
+  journey.app().pressBack();
+  ASSERT_TRUE(quitAsked(journey));
+  journey.app().tap(localizedImagePath(ImageId::YesButton));
+  EXPECT_TRUE(
+      journey.app().stepUntil([&] { return journey.app().host().isClosing(); }, Journey::kStepSeconds))
+      << "the app stayed open";
+}
+
 TEST_F(BackKeyJourney, TheBackgroundKeepsTheScreenAndItsMusic) {
   Journey journey;
   ASSERT_NO_FATAL_FAILURE(journey.startFromSplash());
