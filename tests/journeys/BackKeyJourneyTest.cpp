@@ -1,8 +1,8 @@
-// The back key on each screen of the offline road: on the first screens it asks whether to quit, and a
-// second press or the question's no takes it back; on the offline settings it steps back to the sign-up
-// screen; over a hint it only closes the hint; at the table it opens and closes the table's settings, and
-// over a hand's score sheet it deals on. Going to the background and back on a screen keeps the screen and
-// its music.
+// The back key on each screen of the offline road: on the first screens it asks whether to quit, a second
+// press or the question's no takes it back, and its yes closes the app; on the offline settings it steps
+// back to the sign-up screen; over a hint it only closes the hint; at the table it opens and closes the
+// table's settings, and over a hand's score sheet it deals on. Going to the background and back on a screen
+// keeps the screen and its music.
 
 #include <gtest/gtest.h>
 
