@@ -1,0 +1,214 @@
+#include "screens/menus/KRMJoinWifiList.h"
+
+#include "foundation/kit/AppFont.h"
+#include "foundation/kit/Layout.h"
+#include "foundation/navigation/Navigation.h"
+#include "foundation/text/LocalizedText.h"
+#include "platform/engine/actions/CompositeActions.h"
+#include "platform/engine/actions/InstantActions.h"
+#include "platform/engine/actions/IntervalActions.h"
+#include "services/bridges/KRMWifiPlayBridge.h"
+#include "services/rest/JsonReader.h"
+
+namespace dovrin {
+namespace {
+
+const engine::Color4B kDim{0, 0, 0, 200};
+constexpr engine::Size kWindow{480, 320};
+constexpr const char* kBackground = "Background0.jpg";
+constexpr engine::Color3B kBackgroundTint{0, 0, 0};
+constexpr engine::Vec2 kTitleAt{240, 300};
+constexpr float kTitleSize = 22;
+constexpr float kArabicTitleSize = kTitleSize - 8;
+constexpr float kMessageRaise = 40;
+constexpr float kMessageWidth = 400;
+constexpr engine::Size kBackFrame{83, 32};
+constexpr float kBackLabelSize = 14;
+constexpr engine::Vec2 kBackAt{45, 300};
+constexpr const char* kRefreshPicture = "Misc/ignore_button.png";
+constexpr engine::Size kRefreshFrame{92, 25};
+constexpr float kRefreshLabelSize = 20;
+constexpr engine::Vec2 kRefreshAt{400, 299};
+constexpr engine::Vec2 kTableAt{5, -10};
+constexpr float kStatusSize = 28;
+constexpr engine::Vec2 kStatusAt{240, 160};
+constexpr const char* kRowPicture = "WifiInvitation.png";
+constexpr engine::Vec2 kRowPictureAt{240, 40};
+constexpr float kRowLabelSize = 18;
+constexpr engine::Vec2 kRowLabelAt{200, 50};
+/// What an advertised name may carry after the host's name, which the row leaves out.
+constexpr char kNameEnd = '<';
+
+/// The host's name as a row shows it: up to its first "<".
+std::string shownName(const std::string& name) { return name.substr(0, name.find(kNameEnd)); }
+
+}  // namespace
+
+bool KRMJoinWifiList::init() {
+  if (!KRMBasePopup::init(kDim, kWindow.width, kWindow.height)) return false;
+  setTouchPriority(kTouchPriority);
+  addTitle();
+  addButtons();
+  loadHosts();
+  setTouchEnabled(true);
+  addTable();
+  addStatusLabel();
+  if (names_->empty()) refreshWifiList();
+  return true;
+}
+
+engine::Ref<engine::Sprite> KRMJoinWifiList::createPopupBack() {
+  engine::Ref<engine::Sprite> back = engine::Sprite::create(kBackground);
+  if (!back) return engine::Sprite::create();
+  back->setTextureRect({{0, 0}, kWindow});
+  back->setColor(kBackgroundTint);
+  return back;
+}
+
+void KRMJoinWifiList::addTitle() {
+  engine::Label* title = getTitleLabel();
+  title->setString(localizedText(TextId::JoinGames));
+  title->setFontSize(byLanguage(kTitleSize, kArabicTitleSize));
+  title->setPosition(kTitleAt);
+  getCloseButton()->setVisible(false);
+  engine::Label* message = getMessageLabel();
+  message->setPosition(message->getPosition() + engine::Vec2{0, kMessageRaise});
+  message->setDimensions({kMessageWidth, message->getDimensions().height});
+}
+
+void KRMJoinWifiList::addButtons() {
+  const std::string back = localizedImagePath(ImageId::BackArrow);
+  back_ = createUIButtonView(back, back, appLabel("", kBackLabelSize), "", kBackFrame,
+                             [list = engine::WeakRef<KRMJoinWifiList>(this)](engine::MenuItem*) {
+                               if (engine::Ref<KRMJoinWifiList> alive = list.lock()) alive->buttonHandler();
+                             });
+  refresh_ = createUIButtonView(kRefreshPicture, kRefreshPicture, appLabel("", kRefreshLabelSize),
+                                localizedText(TextId::Refresh), kRefreshFrame,
+                                [list = engine::WeakRef<KRMJoinWifiList>(this)](engine::MenuItem*) {
+                                  if (engine::Ref<KRMJoinWifiList> alive = list.lock())
+                                    alive->refreshWifiList();
+                                });
+  for (auto [button, at] : {std::pair{back_.get(), kBackAt}, std::pair{refresh_.get(), kRefreshAt}}) {
+    if (!button) continue;
+    button->setTouchPriority(kTouchPriority);
+    button->setPosition(at);
+    getDimLayer()->addChild(engine::Ref<engine::Node>(button));
+  }
+}
+
+void KRMJoinWifiList::addTable() {
+  table_ = engine::TableView::create(this, kTableSize);
+  table_->setTouchPriority(kTouchPriority);
+  table_->setDirection(engine::ScrollDirection::Vertical);
+  table_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
+  table_->setPosition(kTableAt);
+  table_->setDelegate(this);
+  getDimLayer()->addChild(table_);
+  table_->reloadData();
+}
+
+void KRMJoinWifiList::addStatusLabel() {
+  status_ = engine::Label::create("", kAppFont, kStatusSize);
+  status_->setHorizontalAlignment(engine::TextHAlignment::Center);
+  status_->setColor(kLabelColor);
+  status_->setPosition(kStatusAt);
+  getDimLayer()->addChild(status_);
+}
+
+std::string KRMJoinWifiList::readHosts() const {
+  return KRMWifiPlayBridge::getDeviceListJSONString(kGamePrefix);
+}
+
+/// Hosts whose address is not a text are left out.
+void KRMJoinWifiList::loadHosts() {
+  hosts_ = engine::Dictionary::create();
+  names_ = engine::Array::create();
+  const engine::Ref<engine::Dictionary> found = readJsonObject(readHosts());
+  if (!found) return;
+  for (const auto& [name, address] : *found) {
+    const auto* text = dynamic_cast<const engine::String*>(address.get());
+    if (!text || text->value().empty()) continue;
+    hosts_->set(name, address);
+    names_->add(name);
+  }
+}
+
+void KRMJoinWifiList::getWifiList() {
+  loadHosts();
+  if (table_) table_->reloadData();
+  if (names_->empty()) return;
+  stopPolling();
+  if (status_) status_->setString("");
+}
+
+void KRMJoinWifiList::refreshWifiList() {
+  stopPolling();
+  status_->setString(localizedText(TextId::SearchingForDevices));
+  const engine::WeakRef<KRMJoinWifiList> list(this);
+  const auto read = [list] {
+    if (engine::Ref<KRMJoinWifiList> alive = list.lock()) alive->getWifiList();
+  };
+  poll_ = engine::Sequence::create({engine::CallFunc::create(read), engine::DelayTime::create(kPollSeconds),
+                                    engine::CallFunc::create(read), engine::DelayTime::create(kPollSeconds),
+                                    engine::CallFunc::create(read), engine::CallFunc::create([list] {
+                                      if (engine::Ref<KRMJoinWifiList> alive = list.lock())
+                                        alive->updateListLabel();
+                                    })});
+  runAction(poll_);
+}
+
+void KRMJoinWifiList::stopPolling() {
+  if (poll_) stopAction(poll_.get());
+  poll_.reset();
+}
+
+bool KRMJoinWifiList::isPolling() const { return poll_ && !poll_->isDone(); }
+
+void KRMJoinWifiList::updateListLabel() {
+  poll_.reset();
+  status_->setString(names_->empty() ? localizedText(TextId::NoGamesFound) : std::string());
+}
+
+void KRMJoinWifiList::buttonHandler() {
+  hide();
+  KRMWifiPlayBridge::stopWifiPlay();
+  removeFromParent();
+}
+
+bool KRMJoinWifiList::onTouchBegan(engine::Touch& /*touch*/) { return isVisible(); }
+
+engine::Size KRMJoinWifiList::cellSizeForTable(engine::TableView* /*table*/) { return kRowSize; }
+
+unsigned KRMJoinWifiList::numberOfCellsInTableView(engine::TableView* /*table*/) {
+  return names_ ? static_cast<unsigned>(names_->size()) : 0;
+}
+
+engine::Ref<engine::TableViewCell> KRMJoinWifiList::tableCellAtIndex(engine::TableView* table,
+                                                                     unsigned index) {
+  engine::Ref<engine::TableViewCell> cell = table->dequeueCell();
+  if (!cell) cell = engine::TableViewCell::create();
+  cell->removeAllChildren();
+  if (engine::Ref<engine::Sprite> picture = engine::Sprite::create(kRowPicture)) {
+    picture->setPosition(kRowPictureAt);
+    cell->addChild(picture);
+  }
+  engine::Ref<engine::Label> name =
+      engine::Label::create(shownName(hostNameAt(index)), kAppFont, kRowLabelSize);
+  name->setColor(kLabelColor);
+  name->setPosition(kRowLabelAt);
+  cell->addChild(name);
+  return cell;
+}
+
+std::string KRMJoinWifiList::hostNameAt(unsigned index) const {
+  return names_ ? names_->getString(index) : std::string();
+}
+
+void KRMJoinWifiList::tableCellTouched(engine::TableView* /*table*/, engine::TableViewCell* cell) {
+  hide();
+  const std::string name = cell ? hostNameAt(cell->getIdx()) : std::string();
+  if (name.empty()) return;
+  navigate(action::kGotoJoinWifiNotif, {{"ipaddress", hosts_->getString(name)}, {"portnumber", kGamePort}});
+}
+
+}  // namespace dovrin

@@ -1,0 +1,52 @@
+// The main menu of a signed-in player and of local WiFi play: four large buttons (join a game, create a
+// game, play offline, the store) under the member's top bar. In local mode, set before the view is built,
+// the menu stays off the network, and the list of WiFi games nearby can be laid over it.
+#pragma once
+
+#include "foundation/kit/KRMBaseView.h"
+#include "screens/menus/KRMJoinWifiList.h"
+#include "screens/menus/KRMTopInfoView.h"
+
+namespace dovrin {
+
+class KRMMainMenuView : public KRMBaseView {
+ public:
+  static constexpr engine::Size kButtonFrame{164, 53};
+
+  /// The menu of the controller, local or online, built.
+  static engine::Ref<KRMMainMenuView> create(KRMBaseController* controller, bool isLocal);
+
+  /// Only before building.
+  void setIsLocal(bool local);
+  bool getIsLocal() const { return local_; }
+
+  void buildView() override;
+  void arrange() override;
+  void registerEvents() override;
+
+  /// In local mode, lays a fresh list of the WiFi games nearby over the menu, in place of an earlier one;
+  /// online the menu ignores it.
+  void addWifiList();
+
+  KRMTopInfoView* getTopInfoView() const { return topInfo_.get(); }
+  KRMButton* getJoinButton() const { return join_.get(); }
+  KRMButton* getCreateButton() const { return create_.get(); }
+  KRMButton* getOfflineButton() const { return offline_.get(); }
+  KRMButton* getStoreButton() const { return store_.get(); }
+  /// The WiFi list laid over the menu, or null.
+  KRMJoinWifiList* getWifiList() const { return wifiList_.get(); }
+
+ private:
+  void storeLocations();
+  engine::Ref<KRMButton> addMenuButton(ImageId picture);
+
+  bool local_ = false;
+  engine::Ref<KRMTopInfoView> topInfo_;
+  engine::Ref<KRMButton> join_;
+  engine::Ref<KRMButton> create_;
+  engine::Ref<KRMButton> offline_;
+  engine::Ref<KRMButton> store_;
+  engine::WeakRef<KRMJoinWifiList> wifiList_;
+};
+
+}  // namespace dovrin
