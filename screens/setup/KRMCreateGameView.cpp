@@ -1,0 +1,234 @@
+#include "screens/setup/KRMCreateGameView.h"
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/kit/AppFont.h"
+#include "foundation/kit/Layout.h"
+#include "foundation/navigation/Navigation.h"
+#include "foundation/text/LocalizedText.h"
+
+namespace dovrin {
+namespace {
+
+constexpr const char* kBottomPanel = "SettingsPage/bgpanel_bottom.png";
+constexpr const char* kPickerHolder = "SettingsPage/scroll_panel_holder.png";
+constexpr engine::Color3B kCaptionColor{209, 202, 193};
+constexpr engine::Size kTitleBox{300, 50};
+constexpr float kTitleBase = 180;
+constexpr float kArabicTitleBase = 160;
+constexpr float kTitleGap = 10;
+constexpr engine::Size kPrivateLabelBox{400, 70};
+constexpr engine::Size kCreateFrame{164, 53};
+constexpr engine::Size kNextFrame{140, 60};
+constexpr engine::Size kBackFrame{90, 40};
+/// The buttons stand three quarters of the caption picture's width in from either edge.
+constexpr float kButtonInset = 0.75f;
+constexpr float kBackRaise = 5;
+/// The options page's row: the captions at this height, the wheels just below it.
+constexpr float kRowY = 160;
+constexpr float kPrivateLabelY = 135;
+constexpr float kWheelDrop = 0.85f;
+constexpr float kScorePickerX = 10;
+constexpr float kPrivatePickerX = 250;
+/// A WiFi table has no private choice: the score stands further right.
+constexpr float kWifiShift = 120;
+constexpr float kPasswordRise = 1.25f;
+
+/// The locations, by the number of their pictures, and their names.
+struct Location {
+  int number;
+  TextId name;
+  int grapeLeaves;
+};
+constexpr Location kLocationTable[KRMCreateGameView::kLocations] = {
+    {1, TextId::LocationRooftop, 0},  {3, TextId::LocationSubway, 25},   {5, TextId::LocationSheesha, 25},
+    {7, TextId::LocationStadium, 30}, {8, TextId::LocationPyramids, 35}, {10, TextId::LocationBeach, 40},
+    {12, TextId::LocationF1, 40},     {16, TextId::LocationYacht, 50},   {19, TextId::LocationCastle, 50},
+};
+
+engine::Size pictureSize(std::string_view name) {
+  engine::Ref<engine::Sprite> picture = KRMSprite::createImageView(name);
+  return picture ? picture->getContentSize() : engine::Size{};
+}
+engine::Size captionSize() { return pictureSize(localizedImagePath(ImageId::CreateGameText)); }
+
+engine::Ref<engine::Label> boxedLabel(std::string_view text, engine::Size box, float size) {
+  engine::Ref<engine::Label> label = engine::Label::create(
+      text, kAppFont, size, box, engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+  label->setColor(kCaptionColor);
+  return label;
+}
+
+/// A label for a button's picture: the button gives it its box, and its text stands in the box's middle.
+engine::Ref<engine::Label> buttonLabel(float size) {
+  engine::Ref<engine::Label> label = appLabel("", size);
+  label->setVerticalAlignment(engine::TextVAlignment::Center);
+  return label;
+}
+
+int drawPassword() {
+  static std::mt19937 random{std::random_device{}()};
+  return static_cast<int>(random() % KRMCreateGameView::kPasswords) + KRMCreateGameView::kFirstPassword;
+}
+
+}  // namespace
+
+KRMCreateGameView::~KRMCreateGameView() = default;
+
+int KRMCreateGameView::requiredGrapeLeaves(int index) {
+  if (index < 0 || index >= kLocations) return 0;
+  return kLocationTable[index].grapeLeaves;
+}
+
+void KRMCreateGameView::buildView() {
+  KRMBaseView::buildView();
+  passwordShown_ = false;
+  topInfo_ = KRMTopInfoView::create(getController(), local_);
+  if (topInfo_) getContentLayer()->addChild(topInfo_);
+  title_ = boxedLabel(localizedText(TextId::ChooseYourSettings), kTitleBox, byLanguage(40.0f, 20.0f));
+  getContentLayer()->addChild(title_);
+  passwordLabel_ = boxedLabel("", kTitleBox, byLanguage(30.0f, 25.0f));
+  passwordLabel_->setVisible(false);
+  getContentLayer()->addChild(passwordLabel_);
+  password_ = kNoPassword;
+  optionsPage_ = engine::LayerColor::create(engine::Color4B(255, 255, 255, 0));
+  gameLength_ = createImageView(localizedImagePath(ImageId::GameLengthText));
+  if (gameLength_) optionsPage_->addChild(gameLength_);
+  bottomPanel_ = createImageView(kBottomPanel);
+  if (bottomPanel_) {
+    bottomPanel_->setPosition({kWidth / 2, bottomPanel_->getContentSize().height / 2});
+    getContentLayer()->addChild(bottomPanel_);
+  }
+  const std::string create = localizedImagePath(ImageId::CreateGameText);
+  createButton_ = createUIButtonView(create, create, buttonLabel(byLanguage(24.0f, 16.0f)),
+                                     localizedText(TextId::CreateGame), kCreateFrame,
+                                     [view = engine::WeakRef<KRMCreateGameView>(this)](engine::MenuItem*) {
+                                       if (engine::Ref<KRMCreateGameView> alive = view.lock())
+                                         alive->buildGame();
+                                     });
+  buildScorePicker();
+  buildPrivatePicker();
+  privateLabel_ = engine::Label::create(localizedText(TextId::CreatePrivateGameQuestion), kAppFont,
+                                        byLanguage(24.0f, 16.0f), kPrivateLabelBox,
+                                        engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+  privateLabel_->setColor(kCaptionColor);
+  optionsPage_->addChild(privateLabel_);
+  getContentLayer()->addChild(optionsPage_);
+  setupBackgroundSelector();
+  buildNextButton();
+  const std::string back = localizedImagePath(ImageId::BackText);
+  backButton_ =
+      createUIButtonView(back, back, buttonLabel(byLanguage(22.0f, 14.0f)), localizedText(TextId::Back),
+                         kBackFrame, [view = engine::WeakRef<KRMCreateGameView>(this)](engine::MenuItem*) {
+                           if (engine::Ref<KRMCreateGameView> alive = view.lock()) alive->backPressed();
+                         });
+  if (backButton_) getContentLayer()->addChild(backButton_);
+}
+
+void KRMCreateGameView::buildScorePicker() {
+  takeOut(scorePicker_.get());
+  scorePicker_ = KRMOptionsPicker::create();
+  optionsPage_->addChild(scorePicker_);
+}
+
+/// A WiFi table is never private: the host's room admits whom the host accepts.
+void KRMCreateGameView::buildPrivatePicker() {
+  takeOut(privatePicker_.get());
+  privatePicker_ = KRMOptionsPicker::create();
+  privatePicker_->setdelegate(this);
+  if (!local_) optionsPage_->addChild(privatePicker_);
+}
+
+void KRMCreateGameView::buildNextButton() {
+  takeOut(nextButton_.get());
+  const std::string next = localizedImagePath(ImageId::NextArrow);
+  nextButton_ = createUIButtonView(next, next, nullptr, "", kNextFrame,
+                                   [view = engine::WeakRef<KRMCreateGameView>(this)](engine::MenuItem*) {
+                                     if (engine::Ref<KRMCreateGameView> alive = view.lock())
+                                       alive->moveNext();
+                                   });
+  if (!nextButton_) return;
+  nextButton_->setPosition(forwardButtonAt());
+  getContentLayer()->addChild(nextButton_);
+}
+
+engine::Vec2 KRMCreateGameView::forwardButtonAt() {
+  const engine::Size caption = captionSize();
+  return {kWidth - kButtonInset * caption.width, caption.height / 2};
+}
+
+engine::Vec2 KRMCreateGameView::backButtonAt() {
+  const engine::Size caption = captionSize();
+  return {kButtonInset * caption.width, caption.height / 2 + kBackRaise};
+}
+
+void KRMCreateGameView::arrange() {
+  const float base = byLanguage(kTitleBase, kArabicTitleBase);
+  title_->setPosition({kWidth / 2, base + title_->getContentSize().height / 2 + kTitleGap});
+  if (nextButton_) nextButton_->setPosition(forwardButtonAt());
+  if (backButton_) backButton_->setPosition(backButtonAt());
+  const float shift = local_ ? kWifiShift : 0;
+  const float gameLengthWidth = gameLength_ ? gameLength_->getContentSize().width : 0;
+  if (gameLength_) gameLength_->setPosition({2 * gameLengthWidth - kTitleGap + shift, kRowY});
+  privateLabel_->setPosition({kWidth - 2 * gameLengthWidth, kPrivateLabelY});
+  placePickers();
+  privateLabel_->setVisible(!local_);
+}
+
+void KRMCreateGameView::placePickers() {
+  const float wheelY = kRowY - kWheelDrop * pictureSize(kPickerHolder).height;
+  scorePicker_->setPosition({kScorePickerX + (local_ ? kWifiShift : 0), wheelY});
+  privatePicker_->setPosition({kPrivatePickerX, wheelY});
+}
+
+std::vector<std::string> KRMCreateGameView::scores() const { return {"21", "31"}; }
+
+void KRMCreateGameView::initAfterBuildAndArrange() {
+  scorePicker_->setData(scores());
+  privatePicker_->setData({localizedText(TextId::Yes), localizedText(TextId::No)});
+}
+
+void KRMCreateGameView::activate() {
+  KRMBaseView::activate();
+  navigate(action::kShowLeftOrvek);
+}
+
+void KRMCreateGameView::setupBackgroundSelector() {
+  locations_ = engine::Array::create();
+  for (const Location& location : kLocationTable) {
+    const std::string n = std::to_string(location.number);
+    engine::Ref<engine::Dictionary> entry = engine::Dictionary::create();
+    entry->set("thumb", "Thumb" + n + ".jpg");
+    entry->set("background", "Background" + n + ".jpg");
+    entry->set("ident", n + ".jpg");
+    entry->set("bgNumber", n);
+    entry->set("name", localizedText(location.name));
+    locations_->add(entry);
+  }
+}
+
+void KRMCreateGameView::onOptionChange() {
+  if (!passwordLabel_) return;
+  const KRMOptionItem* item = privatePicker_ ? privatePicker_->getSelectedItem() : nullptr;
+  if (item == nullptr || item->getString() != localizedText(TextId::Yes)) {
+    passwordShown_ = false;
+    passwordLabel_->setVisible(false);
+    passwordLabel_->setString(std::to_string(kNoPassword));
+    password_ = kNoPassword;
+    return;
+  }
+  if (passwordShown_) return;
+  passwordShown_ = true;
+  password_ = drawPassword();
+  passwordLabel_->setString("Password : " + std::to_string(password_));
+  passwordLabel_->setPosition({kWidth / 2, kPasswordRise * passwordLabel_->getContentSize().height});
+  passwordLabel_->setVisible(true);
+}
+
+void KRMCreateGameView::takeOut(engine::Node* node, bool cleanup) {
+  if (node != nullptr && node->getParent() != nullptr) node->removeFromParent(cleanup);
+}
+
+}  // namespace dovrin
