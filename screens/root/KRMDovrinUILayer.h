@@ -2,7 +2,7 @@
 // layers that hold the screens, the popups and the game table, switches screens with a history, keeps a
 // stack of popups, shows the menus over or under the table, owns the lobby, and is the one receiver of
 // "navigation": each action is a small handler in the routing table of its group, one source file each
-// (`KRMDovrinUILayer_start.cpp`, `_lobby.cpp`, `_hints.cpp`, `_menu.cpp`, `_back.cpp`).
+// (`KRMDovrinUILayer_start.cpp`, `_lobby.cpp`, `_wifi.cpp`, `_hints.cpp`, `_menu.cpp`, `_back.cpp`).
 #pragma once
 
 #include <span>
@@ -13,6 +13,7 @@
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/Ref.h"
 #include "platform/engine/scene/LayerColor.h"
+#include "services/bridges/BridgeListeners.h"
 
 namespace dovrin {
 
@@ -35,7 +36,7 @@ class KRMSplashController;
 class KRMButton;
 class KRMDovrinGameLayer;
 
-class KRMDovrinUILayer : public engine::Object {
+class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
  public:
   /// The tag of the current screen's view in the UI holder, and of the table scene in the lobby view port.
   static constexpr int kScreenTag = 43;
@@ -45,6 +46,10 @@ class KRMDovrinUILayer : public engine::Object {
   static constexpr const char* kMusicTrack = "Sounds/musictrack.mp3";
   /// The background pattern's scale when the window is stretched alike on both axes.
   static constexpr float kPatternScale = 1.15f;
+  /// The port that a WiFi host listens on and a joiner connects to.
+  static constexpr int kWifiPort = 9600;
+  /// A WiFi host plays as this member.
+  static constexpr int kWifiHostId = 5000;
 
   /// One navigation request as its handler reads it: a key the poster did not set reads as empty.
   class Request {
@@ -104,6 +109,16 @@ class KRMDovrinUILayer : public engine::Object {
   void enterStage();
   void leaveStage();
 
+  // WiFi play: hosting a local game or joining one, and the Java side's answers.
+  void gotoWifiLobby();
+  void gotoCreateWifiLobby();
+  void gotoJoinWifiLobby(const std::string& address, int port);
+  void onWifiReady() override;
+  void onServerCreated(const std::string& address, int port) override;
+  void onWifiError() override;
+  void onClientConnected(const std::string& peer) override;
+  bool isJoiningWifi() const { return joiningWifi_; }
+
   // The settings menu of the main menus.
   void addMainMenuSettings();
   void logoutHandler();
@@ -158,10 +173,12 @@ class KRMDovrinUILayer : public engine::Object {
   struct LobbyActions;
   struct HintActions;
   struct MenuActions;
+  struct WifiActions;
   static std::span<const Route> startRoutes();
   static std::span<const Route> lobbyRoutes();
   static std::span<const Route> hintRoutes();
   static std::span<const Route> menuRoutes();
+  static std::span<const Route> wifiRoutes();
   static Handler findHandler(std::string_view action);
 
   void createControllers();
@@ -192,6 +209,11 @@ class KRMDovrinUILayer : public engine::Object {
   void scheduleOnce(const std::string& key, float delay, void (KRMDovrinUILayer::*step)());
   void playOnline();
   void playMusic();
+  /// The name that this player shows to others: the member's, or "Guest" without one.
+  std::string playerName() const;
+  /// Ends WiFi play and puts a fresh local lobby in place of the old one: no advertising, no server, no
+  /// room server left.
+  void restartWifiLobby();
 
   // The settings menu and the back key.
   /// The settings menu again, in the language that has just reached the engine.
@@ -245,6 +267,8 @@ class KRMDovrinUILayer : public engine::Object {
   bool quitPending_ = false;
   int lastHint_ = 0;
   int friendHint_ = 0;
+  /// WiFi failures since the Java side was last ready; past a few the player is told, not retried.
+  int wifiErrors_ = 0;
   /// Whether the online lobby has connected and said hello; a request for it waits until then.
   bool lobbyReady_ = false;
   engine::Ref<engine::Dictionary> pendingLobbyRequest_;
