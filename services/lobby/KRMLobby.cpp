@@ -12,6 +12,7 @@
 #include "rules/protocol/Escaping.h"
 #include "rules/room/ELocalRouter.h"
 #include "services/lobby/KRMLobbyXMessageController.h"
+#include "services/model/KRMModel.h"
 #include "services/socket/KRMEFSocket.h"
 // The lobby makes the table of each game: this include points from the services back to the table.
 #include "table/client/KRMDovrinFacade.h"
@@ -105,8 +106,11 @@ void KRMLobby::initOfflineLobby(int score, const std::string& name, int gender,
 
 void KRMLobby::openTable() {
   facade_ = KRMDovrinFacade::create();
+  facade_->setModel(model_.get());
   facade_->initWithGameSettings(settings_, this);
 }
+
+void KRMLobby::setModel(KRMModel* model) { model_ = engine::Ref<KRMModel>(model); }
 
 void KRMLobby::quitGame() {
   if (!facade_) return;

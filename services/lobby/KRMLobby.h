@@ -23,6 +23,7 @@ class KRMDovrinFacade;
 class KRMEFSocket;
 class KRMGameEngine;
 class KRMLobbyXMessageController;
+class KRMModel;
 
 class KRMLobby : public engine::Object, public KRMEFSocketDelegate, public ELocalRouterDelegate {
  public:
@@ -76,6 +77,8 @@ class KRMLobby : public engine::Object, public KRMEFSocketDelegate, public ELoca
   /// Whether the game-creation time-out is armed.
   bool isCreationTimeOutArmed() const { return creationArmed_; }
   KRMDovrinFacade* getFacade() const { return facade_.get(); }
+  /// The app's model, which each table of this lobby is given (it reads the entry fee there).
+  void setModel(KRMModel* model);
   KRMEFSocket* getSocket() const { return socket_.get(); }
   void parsePushNotification(const engine::Ref<engine::Dictionary>& notification);
 
@@ -144,6 +147,7 @@ class KRMLobby : public engine::Object, public KRMEFSocketDelegate, public ELoca
   std::string memberName_;
   GameSettings settings_;
   engine::Ref<KRMDovrinFacade> facade_;
+  engine::Ref<KRMModel> model_;
   bool creationArmed_ = false;
   engine::Ref<KRMLobbyXMessageController> invitationStore_;
   engine::Ref<ELocalRouter> router_;
