@@ -1,6 +1,7 @@
 // The player's choices outlive the app: Arabic chosen on the sign-up screen, the music muted there and the
 // sound effects and vibration switched off in the settings menu are all still so after a restart, on the
-// screens and in the sound manager, and the game that follows is in Arabic.
+// screens and in the sound manager, and the game that follows is in Arabic. The settings menu's language
+// button builds the screen and the menu anew in the other language, both ways, and the last choice holds.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "platform/engine/scene/Application.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/settings/KRMSettingsPopup.h"
+#include "screens/setup/KRMOfflineSettingsViewController.h"
 #include "tests/journeys/Journey.h"
 
 namespace dovrin::test {
@@ -85,6 +87,29 @@ TEST_F(ChoicesJourney, ArabicAndTheSoundSettingsSurviveARestart) {
   EXPECT_TRUE(journey.playUntil([&] { return journey.app().shows(arabicImagePath(ImageId::PassButton)); },
                                 Journey::kMoveSeconds))
       << "the table is not in Arabic; on screen: " << journey.onScreen();
+}
+
+TEST_F(ChoicesJourney, TheSettingsMenuSwitchesTheLanguageBothWays) {
+  const auto title = [] { return localizedText(TextId::OfflineGameSettings); };
+  {
+    Journey journey;
+    ASSERT_NO_FATAL_FAILURE(journey.startFromSplash());
+    ASSERT_NO_FATAL_FAILURE(journey.skipSignUp());
+    for (const bool toArabic : {true, false}) {
+      SCOPED_TRACE(toArabic ? "to Arabic" : "to English");
+      ASSERT_NE(openSettingsMenu(journey), nullptr);
+      journey.app().tap(localizedImagePath(ImageId::LanguageSwitch));
+      journey.app().step(2);
+      EXPECT_EQ(arabic(), toArabic);
+      EXPECT_TRUE(journey.on<KRMOfflineSettingsViewController>()) << "on screen: " << journey.onScreen();
+      EXPECT_TRUE(journey.app().shows(title())) << "the screen was not built anew in the language";
+      EXPECT_TRUE(journey.app().shows(localizedImagePath(ImageId::LanguageSwitch)))
+          << "the menu was not built anew in the language";
+      journey.app().tapAt(kOutsideTheMenu);
+    }
+  }
+  Journey journey;
+  EXPECT_FALSE(arabic()) << "the last choice, English, did not hold";
 }
 
 }  // namespace
