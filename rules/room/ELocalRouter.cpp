@@ -13,6 +13,29 @@ namespace dovrin {
 namespace {
 
 constexpr int kLastSeat = 3;
+/// A joined device's text: its address, behind "/", then ",".
+constexpr char kPeerMark = '/';
+/// Every client message ends with this.
+constexpr char kMessageEnd = '*';
+
+/// Which field names the sender of a joined device's message, so that it acts only as itself.
+enum class Self { Anyone, OwnSeat, OwnId, OwnIdIfGiven };
+struct PeerRule {
+  std::string_view code;
+  Self self;
+  size_t field;
+};
+/// What a joined device may send; anything else is the host's alone or no message at all.
+constexpr PeerRule kPeerRules[] = {
+    {"101", Self::Anyone, 0},  {"69", Self::Anyone, 0},       {"62", Self::OwnId, 1},
+    {"64", Self::OwnSeat, 1},  {"68", Self::OwnSeat, 1},      {"43", Self::OwnSeat, 1},
+    {"42", Self::OwnSeat, 1},  {"41", Self::OwnSeat, 1},      {"45", Self::OwnSeat, 1},
+    {"46", Self::OwnSeat, 1},  {"44", Self::OwnSeat, 1},      {"72", Self::OwnSeat, 1},
+    {"106", Self::OwnSeat, 1}, {"601", Self::OwnId, 1},       {"603", Self::OwnId, 1},
+    {"604", Self::OwnId, 1},   {"71", Self::OwnIdIfGiven, 2},
+};
+/// A chat message: the code, the sender's name and the text.
+constexpr size_t kChatFields = 3;
 
 /// Splits on "," keeping empty fields; a trailing "," adds none.
 std::vector<std::string> Fields(std::string_view text) {
@@ -28,6 +51,12 @@ std::vector<std::string> Fields(std::string_view text) {
 
 std::string Field(const std::vector<std::string>& fields, size_t index) {
   return index < fields.size() ? fields[index] : std::string();
+}
+
+std::string JoinFields(const std::vector<std::string>& fields) {
+  std::string text;
+  for (const std::string& field : fields) text += (text.empty() ? "" : ",") + field;
+  return text;
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -59,6 +88,7 @@ class Batch {
     }
   }
   std::string FirstCode() const { return messages_.empty() ? "" : messages_.front().front(); }
+  const std::vector<std::vector<std::string>>& Messages() const { return messages_; }
   bool Has(std::string_view code) const { return Find(code) != nullptr; }
   /// A field of the first message with that code, "" when there is none.
   std::string Get(std::string_view code, size_t index) const {
@@ -108,7 +138,24 @@ std::string ELocalRouter::FreshWelcome() { return engine_.Start(targetScore_, kH
 std::string ELocalRouter::Engine(const std::string& input) {
   std::string reply;
   engine_.SendMessageToExe(reply, input);
+  if (engine_.getHandler().getState() == ELocalClientHandler::kPlaying) gameOn_ = true;
   return reply;
+}
+
+std::string ELocalRouter::CurrentHands() {
+  std::string hands;
+  const Batch welcome(FreshWelcome());
+  for (const auto& message : welcome.Messages()) {
+    if (message.front() == "7") hands += JoinFields(message) + ";";
+  }
+  return hands;
+}
+
+int ELocalRouter::SeatOf(int memberId) const {
+  for (const auto& [seat, id] : seats_) {
+    if (id == memberId) return seat;
+  }
+  return kNoSeat;
 }
 
 std::string ELocalRouter::getCurrentPlayerState() {
@@ -125,39 +172,49 @@ void ELocalRouter::sendData(DelegateRef<ELocalRouterDelegate> delegate, const st
   // A field cannot hold ";": a text that does would smuggle a server message into a broadcast.
   if (text.empty() || text.find(';') != std::string::npos) return;
   const std::vector<std::string> fields = Fields(text);
-  const std::string f0 = Field(fields, 0), f1 = Field(fields, 1), f2 = Field(fields, 2),
-                    f3 = Field(fields, 3);
-  if (f1 == "200") return Join(fields);
+  const std::string f0 = Field(fields, 0), f1 = Field(fields, 1), f2 = Field(fields, 2);
+  if (text.front() == kPeerMark) {
+    // Only the host hands on a join request: the lobby never passes a device's own one to the room.
+    if (f1 == "200") return Join(fields);
+    return PeerMessage(f0, text.substr(std::min(text.size(), f0.size() + 1)));
+  }
   if (f0 == "71") {
     if (f2 == "5000*") Broadcast("71,12345,5000;");
     return;
   }
   if (f0 == "64" && f1 == "-1*") return;
-  if (f1 == "71") return ClientQuits(fields);
   if (StartsWith(text, "102") || IsLobbyMessage(text, "553")) return;
   if (IsLobbyMessage(text, "550")) return Broadcast("-10,550,CreateGameGranted,12345;");
-  if (StartsWith(text, "101")) {
-    if (!tableSent_) Broadcast(FreshWelcome() + ";20," + std::to_string(backgroundId_) + ";");
-    tableSent_ = true;
-    return;
-  }
-  TableMessage(fields, text);
+  if (StartsWith(text, "101")) return Hello();
+  TableMessage("", text);
 }
 
-/// An accepted join request: the peer label, "200", the joiner's name and gender.
+/// A table client's first message brings the table, the first time only.
+void ELocalRouter::Hello() {
+  if (!tableSent_) Broadcast(FreshWelcome() + ";20," + std::to_string(backgroundId_) + ";");
+  tableSent_ = true;
+}
+
+int ELocalRouter::OfferedSeat() const {
+  for (int candidate = 1; candidate <= kLastSeat; ++candidate) {
+    if (!seats_.contains(candidate)) return candidate;
+  }
+  return standIns_.empty() ? kNoSeat : *standIns_.begin();
+}
+
+/// An accepted join request: the peer label, "200", the joiner's name and gender. A device joins once.
 void ELocalRouter::Join(const std::vector<std::string>& fields) {
   const std::string& peer = fields[0];
+  if (members_.contains(peer)) return;
   const int id = kHostId + joinCounter_;
   lastId_ = id;
+  members_[peer] = Member{id, Field(fields, 2)};
   const std::string record =
       "201," + std::to_string(id) + "," + Field(fields, 2) + "," + Field(fields, 3) + ";";
   records_.push_back(record);
   Broadcast(record);
 
-  int seat = -1;
-  for (int candidate = 1; candidate <= kLastSeat && seat < 0; ++candidate) {
-    if (!seats_.contains(candidate)) seat = candidate;
-  }
+  const int seat = OfferedSeat();
   Unicast(peer, "-10,553,12345,Seat" + std::to_string(seat) + ";");
   Unicast(peer, "200," + std::to_string(id) + "," + kRoomId + ";");
   std::string all;
@@ -181,49 +238,79 @@ void ELocalRouter::Join(const std::vector<std::string>& fields) {
   ++joinCounter_;
 }
 
-/// A joined device quits: the peer label, "71", the game id and the member id followed by "*".
-void ELocalRouter::ClientQuits(const std::vector<std::string>& fields) {
-  const std::string& memberField = Field(fields, 3);
-  if (memberField == "5000*") {
-    Broadcast("71,12345,5000;");
-  } else {
-    const int memberId = EUtilities::GetIntVal(memberField.substr(0, memberField.find('*')));
-    const auto seat = std::find_if(seats_.begin(), seats_.end(),
-                                   [memberId](const auto& entry) { return entry.second == memberId; });
-    if (seat != seats_.end()) {
-      const int freed = seat->first;
-      seats_.erase(seat);
-      Engine("64," + std::to_string(freed) + "*");  // the player stands up; the reply is not sent
+void ELocalRouter::PeerMessage(const std::string& peer, const std::string& text) {
+  const auto member = members_.find(peer);
+  if (member == members_.end()) return;  // a device the host has not let in can only ask to join
+  // One message, ended by "*": a second one would go unchecked.
+  if (text.empty() || text.find(kMessageEnd) != text.size() - 1) return;
+  std::vector<std::string> fields = Fields(text.substr(0, text.size() - 1));
+  if (fields.empty() || !ActsAsItself(member->second, fields)) return;
+  const std::string& code = fields.front();
+  if (code == "71") return Leave(peer);
+  if (code == "101") return Hello();
+  if (code == "69") {
+    if (fields.size() != kChatFields) return;
+    fields[1] = member->second.name;  // a chat line goes out under its sender's own name
+  }
+  const int seat = EUtilities::GetIntVal(Field(fields, 2));
+  if (code == "62" && standIns_.contains(seat)) {
+    Engine("66," + fields[2] + "*");  // the computer player gives the seat, and the hand, to the person
+    seats_.erase(seat);
+    standIns_.erase(seat);
+  }
+  TableMessage(peer, JoinFields(fields) + kMessageEnd);
+}
+
+bool ELocalRouter::ActsAsItself(const Member& member, const std::vector<std::string>& fields) const {
+  const auto rule = std::find_if(std::begin(kPeerRules), std::end(kPeerRules),
+                                 [&fields](const PeerRule& each) { return each.code == fields.front(); });
+  if (rule == std::end(kPeerRules)) return false;
+  const std::string field = Field(fields, rule->field);
+  const int seat = SeatOf(member.id);
+  switch (rule->self) {
+    case Self::Anyone:
+      return true;
+    case Self::OwnSeat:
+      return seat != kNoSeat && field == std::to_string(seat);
+    case Self::OwnId:
+      return field == std::to_string(member.id);
+    case Self::OwnIdIfGiven:
+      return fields.size() <= rule->field || field == std::to_string(member.id);
+  }
+  return false;
+}
+
+void ELocalRouter::Leave(const std::string& peer) {
+  const int id = members_.at(peer).id;
+  members_.erase(peer);
+  if (const int seat = SeatOf(id); seat != kNoSeat) {
+    const std::string place = std::to_string(seat);
+    seats_.erase(seat);
+    Engine("64," + place + "*");  // the player stands up; the reply is not sent
+    if (gameOn_) {
+      // The game goes on: a computer player plays the hand until someone takes the seat.
+      standIns_.insert(seat);
+      TableMessage("", "63," + place + "*");
+    } else {
       Broadcast(getCurrentPlayerState());
     }
   }
-  navigate(action::kDisconnectWifiClient, {{"message", fields[0]}});
+  navigate(action::kDisconnectWifiClient, {{"message", peer}});
 }
 
-void ELocalRouter::TableMessage(const std::vector<std::string>& fields, const std::string& text) {
+void ELocalRouter::TableMessage(const std::string& peer, const std::string& text) {
   const std::string reply = Engine(text);
   if (reply.size() < 2) return Broadcast(reply);
   const Batch answer(reply);
   const std::string code = answer.FirstCode();
   if (code == "63") seats_[EUtilities::GetIntVal(answer.Get("63", 1))] = kComputerSeat;
-  if (code == "43" || code == "41") {
-    const size_t hands = reply.find(";7");
-    handsText_ = hands == std::string::npos ? reply : reply.substr(hands + 1);
-  }
-  if (answer.Has("62")) {  // a spectator took a seat
-    const int seat = EUtilities::GetIntVal(answer.Get("62", 2));
-    if (!seats_.contains(seat)) seats_[seat] = EUtilities::GetIntVal(answer.Get("62", 1));
-    if (StartsWith(fields[0], "/"))
-      Unicast(fields[0], FreshWelcome() + ";20," + std::to_string(backgroundId_) + ";");
-    Broadcast(getCurrentPlayerState() + reply + ";" + (handsText_.size() >= 6 ? handsText_ + ";" : ""));
-    return Broadcast("");
-  }
+  if (answer.Has("62")) return SeatTaken(peer, reply);
   // A seat left, or became ready: the boxes of the seats change.
   if (answer.Has("66") || answer.Has("64")) {
-    seats_.erase(EUtilities::GetIntVal(answer.Get(answer.Has("66") ? "66" : "64", 1)));
+    SeatFreed(EUtilities::GetIntVal(answer.Get(answer.Has("66") ? "66" : "64", 1)));
     Broadcast(getCurrentPlayerState());
   } else if (answer.Has("71")) {
-    seats_.erase(EUtilities::GetIntVal(answer.Get("71", 2)));
+    SeatFreed(EUtilities::GetIntVal(answer.Get("71", 2)));
     Broadcast(getCurrentPlayerState());
   } else if (answer.Has("68")) {
     Broadcast(getCurrentPlayerState());
@@ -233,6 +320,22 @@ void ELocalRouter::TableMessage(const std::vector<std::string>& fields, const st
   const std::string again = Engine("68" + answer.Get("63", 1));
   Broadcast(getCurrentPlayerState());
   Broadcast(reply.size() < 6 || StartsWith(reply, "99") ? again : reply);
+}
+
+/// A spectator took a seat. In a hand, everybody gets the hands as they stand now: the hands of the deal
+/// would bring back cards that were played.
+void ELocalRouter::SeatTaken(const std::string& peer, const std::string& reply) {
+  const Batch answer(reply);
+  const int seat = EUtilities::GetIntVal(answer.Get("62", 2));
+  if (!seats_.contains(seat)) seats_[seat] = EUtilities::GetIntVal(answer.Get("62", 1));
+  if (!peer.empty()) Unicast(peer, FreshWelcome() + ";20," + std::to_string(backgroundId_) + ";");
+  Broadcast(getCurrentPlayerState() + reply + ";" + (gameOn_ ? CurrentHands() : ""));
+  Broadcast("");
+}
+
+void ELocalRouter::SeatFreed(int seat) {
+  seats_.erase(seat);
+  standIns_.erase(seat);
 }
 
 }  // namespace dovrin

@@ -1,10 +1,12 @@
 // The WiFi room on the hosting device. Every table message of the host and of the joined devices goes into
 // `sendData`: the router gives each joining device a member id and a seat offer, keeps the seat map and the
 // player records, runs the room's rules engine and sends each answer through its delegate, to one device or
-// to all of them.
+// to all of them. A joined device acts only as the member the host let in on its connection: its own moves,
+// seat, readiness, chat and quit; the host alone seats and removes computer players, deals on and closes.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,8 +38,11 @@ class ELocalRouter : public engine::Node {
   void rejectNewPlayer(const std::string& request);
   /// The seat-state message 6 and the ready message 16, each followed by ";".
   std::string getCurrentPlayerState();
-  /// The one entry for all table traffic of the room.
+  /// The one entry for all table traffic of the room: the host's own texts, the host's answer to a join
+  /// request (the peer's address, "200", name, gender), and a joined device's text behind its address.
   void sendData(DelegateRef<ELocalRouterDelegate> delegate, const std::string& text);
+  /// Whether the device of that address was let in.
+  bool isMember(const std::string& peer) const { return members_.contains(peer); }
 
   virtual void onRouterError() {}
   virtual void onRouterConnected(ELocalRouter* /*router*/) {}
@@ -48,9 +53,27 @@ class ELocalRouter : public engine::Node {
   const std::map<int, int>& getSeatMap() const { return seats_; }
 
  private:
+  struct Member {
+    int id = 0;
+    std::string name;
+  };
+
   void Join(const std::vector<std::string>& fields);
-  void ClientQuits(const std::vector<std::string>& fields);
-  void TableMessage(const std::vector<std::string>& fields, const std::string& text);
+  /// The seat a joiner is offered: the first free one, else one a computer player holds for a leaver.
+  int OfferedSeat() const;
+  void Hello();
+  /// A joined device's message, its address cut off; dropped unless that member acts as itself.
+  void PeerMessage(const std::string& peer, const std::string& text);
+  bool ActsAsItself(const Member& member, const std::vector<std::string>& fields) const;
+  /// The member of that connection quits, or its connection dropped.
+  void Leave(const std::string& peer);
+  /// `peer` is the sender's address, empty for the host.
+  void TableMessage(const std::string& peer, const std::string& text);
+  void SeatTaken(const std::string& peer, const std::string& reply);
+  void SeatFreed(int seat);
+  int SeatOf(int memberId) const;
+  /// The hand messages as the hands stand now, each followed by ";".
+  std::string CurrentHands();
   /// A welcome packet from the engine as it stands, the host seated.
   std::string FreshWelcome();
   std::string Engine(const std::string& input);
@@ -67,7 +90,9 @@ class ELocalRouter : public engine::Node {
   std::map<int, int> seats_{{0, kHostId}};  // seat to member id
   std::vector<std::string> records_;
   int lastId_ = kHostId;
-  std::string handsText_;
+  std::map<std::string, Member> members_;  // by the address of their connection
+  std::set<int> standIns_;                 // seats a computer player holds for a player who left
+  bool gameOn_ = false;                    // the first hand was dealt
   DelegateRef<ELocalRouterDelegate> delegate_;
 };
 

@@ -29,6 +29,7 @@ constexpr std::string_view kHostLeft = "5000;";
 constexpr char kPeerMark = '/';
 /// Client messages end with this; a WiFi client drops what the host's server passes on of them.
 constexpr char kClientEnd = '*';
+constexpr char kBatchSeparator = ';';
 /// Lobby texts that only the host acts on.
 constexpr std::string_view kHostOnlyTexts[] = {"-10,550", "-10,553,-1"};
 
@@ -73,9 +74,12 @@ bool KRMLobby::filterWifiText(std::string& text) {
   const std::vector<std::string> fields = splitKeepingEmpty(text, ',');
   if (fields.size() >= 2) {
     const bool fromPeer = text.front() == kPeerMark;
+    // A field never holds ";": a peer's text that does would smuggle a message of the host's. (The host's
+    // own broadcasts that its server hands back behind an address are of no use to the room either.)
+    if (host && fromPeer && text.find(kBatchSeparator) != std::string::npos) return false;
     if (host && fields[1] == kJoinCode) {
       KRMGameEngine* engine = gameEngine();
-      if (!engine) return false;
+      if (!engine || router_->isMember(fields[0])) return false;
       engine->showWifiJoinRequest(text);
     }
     if (fromPeer && fields[1] == kLeaveCode) {
@@ -89,8 +93,9 @@ bool KRMLobby::filterWifiText(std::string& text) {
         return false;
       }
     }
+    // The room server learns from the address which member speaks, and cuts it off itself.
     if (fromPeer && fields[1] != kJoinCode) {
-      if (host) sendLocalMessage(text.substr(text.find(',') + 1));
+      if (host) sendLocalMessage(text);
       return false;
     }
   }

@@ -120,6 +120,12 @@ TEST_F(TcpServer, ClosesOnePeerOnRequest) {
   EXPECT_EQ(staying.stream.readFrame(), "sentinel");
 }
 
+TEST_F(TcpServer, APeerWhoseConnectionDropsIsHeardToQuit) {
+  Peer leaving = join();
+  leaving.stream.close();
+  EXPECT_TRUE(await(leaving.label + ",71*"));
+}
+
 TEST_F(TcpServer, ReleasingTheHostClosesEveryPeer) {
   Peer first = join();
   Peer second = join();

@@ -56,11 +56,11 @@ TEST_F(Room, JoinersGetIdsRecordsAndTheFirstFreeSeat) {
   EXPECT_EQ(Join("/b#2", "Ben"), "/b#2: -10,553,12345,Seat1;") << "nobody sat down yet";
   EXPECT_EQ(Join("/c#3", "Cem"), "/c#3: -10,553,12345,Seat1;");
 
-  Send("62,5001,1*");
+  Send("/a#1,62,5001,1*");
   EXPECT_EQ(router->getSeatMap().at(1), 5001);
   EXPECT_EQ(Join("/d#4", "Dan"), "/d#4: -10,553,12345,Seat2;");
-  Send("62,5002,2*");
-  Send("62,5003,3*");
+  Send("/b#2,62,5002,2*");
+  Send("/c#3,62,5003,3*");
   EXPECT_EQ(Join("/e#5", "Eva"), "/e#5: -10,553,12345,Seat-1;") << "a full room still takes a spectator";
 }
 
@@ -127,27 +127,28 @@ TEST_F(Room, DeclinesAndLetsDevicesGo) {
         dropped.push_back(request->getString("action") + " " + request->getString("message"));
       });
   Join("/a#1", "Ali");
-  Send("62,5001,2*");
+  Join("/b#2", "Ben");
+  Send("/a#1,62,5001,2*");
   const std::vector<std::string> left = Send("/a#1,71,12345,5001*");
   EXPECT_FALSE(router->getSeatMap().contains(2));
+  EXPECT_FALSE(router->isMember("/a#1"));
   EXPECT_EQ(left, (std::vector<std::string>{"all: 6,5000,0,0,0;16,1,0,0,0;"}));
-  EXPECT_TRUE(Send("/b#2,71,12345,5009*").empty()) << "a device without a seat only goes";
-  EXPECT_EQ(Send("/c#3,71,12345,5000*"), (std::vector<std::string>{"all: 71,12345,5000;"}));
-  EXPECT_EQ(dropped, (std::vector<std::string>{"disconnectWifiClient /a#1", "disconnectWifiClient /b#2",
-                                               "disconnectWifiClient /c#3"}));
+  EXPECT_TRUE(Send("/b#2,71*").empty()) << "a device without a seat only goes, also when it drops";
+  EXPECT_TRUE(Send("/c#3,71,12345,5003*").empty()) << "a device never let in is not let go either";
+  EXPECT_EQ(dropped, (std::vector<std::string>{"disconnectWifiClient /a#1", "disconnectWifiClient /b#2"}));
   engine::NotificationCenter::getInstance().removeAllObservers(watcher.get());
 }
 
 TEST_F(Room, KnowsRepliesByTheirCodes) {
   Join("/a#1", "Ali");
-  const std::vector<std::string> seated = Send("62,5001,2*");
+  const std::vector<std::string> seated = Send("/a#1,62,5001,2*");
   EXPECT_EQ(router->getSeatMap().at(2), 5001);
-  EXPECT_EQ(Send("69,Ali,62 is my lucky number*"),
+  EXPECT_EQ(Send("/a#1,69,Ali,62 is my lucky number*"),
             (std::vector<std::string>{"all: 69,Ali,62 is my lucky number"}))
       << "a chat line that holds 62 is a chat line";
-  EXPECT_EQ(Send("68,2*"), (std::vector<std::string>{"all: 6,5000,0,5001,0;16,1,0,1,0;", "all: 68,2"}))
+  EXPECT_EQ(Send("/a#1,68,2*"), (std::vector<std::string>{"all: 6,5000,0,5001,0;16,1,0,1,0;", "all: 68,2"}))
       << "readiness shows in the seats";
-  EXPECT_EQ(Send("64,2*"),
+  EXPECT_EQ(Send("/a#1,64,2*"),
             (std::vector<std::string>{"all: 6,5000,0,0,0;16,1,0,0,0;", "all: 10,1,5001;64,2"}));
   EXPECT_FALSE(router->getSeatMap().contains(2)) << "standing up frees the seat";
 }

@@ -40,7 +40,14 @@ TEST_P(RoomGames, PlayToTheEndThroughTheRoomServer) {
     router->sendData(lobby.get(), text);
     return lobby->broadcast;
   };
-  testing::TablePlayer player(send, room.people ? std::set<int>{0, 1, 2, 3} : std::set<int>{0}, room.seed,
+  // A move of a joined person's seat comes from that person's device.
+  const auto move = [&](const std::string& text) {
+    const size_t comma = text.find(',');
+    const char seat = comma == std::string::npos ? '0' : text[comma + 1];
+    const bool joined = room.people && seat >= '1' && seat <= '3';
+    return send(joined ? "/peer" + std::string(1, seat) + "," + text : text);
+  };
+  testing::TablePlayer player(move, room.people ? std::set<int>{0, 1, 2, 3} : std::set<int>{0}, room.seed,
                               /*wifi=*/true);
   router->setScore(31);
   player.Read(send("101,-1,5000,12345*"));
@@ -48,8 +55,8 @@ TEST_P(RoomGames, PlayToTheEndThroughTheRoomServer) {
     const std::string id = std::to_string(5000 + seat), place = std::to_string(seat);
     if (room.people) {
       send("/peer" + place + ",200,Player" + place + ",1");
-      send("62," + id + "," + place + "*");
-      player.Read(send("68," + place + "*"));
+      send("/peer" + place + ",62," + id + "," + place + "*");
+      player.Read(send("/peer" + place + ",68," + place + "*"));
     } else {
       player.Read(send("63," + place + "*"));
     }

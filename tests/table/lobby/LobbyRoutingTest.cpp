@@ -57,10 +57,11 @@ TEST(LobbyRouting, TheWifiFiltersOfHostAndClientWithoutATable) {
     Texts toRoom;
   };
   const Case cases[] = {
-      {Mode::WifiHost, "/192.168.1.5,62,5001,2*", {}, {"62,5001,2*"}},
+      {Mode::WifiHost, "/192.168.1.5,62,5001,2*", {}, {"/192.168.1.5,62,5001,2*"}},
       {Mode::WifiHost, "/192.168.1.5,71,7,5001", {}, {"/192.168.1.5,71,7,5001"}},
-      {Mode::WifiHost, "/127.0.0.1,71,12345,5000;", {}, {"71,12345,5000;"}},
-      {Mode::WifiHost, "/192.168.1.5,200,Bob,1", {}, {}},  // nobody to ask without a table
+      {Mode::WifiHost, "/127.0.0.1,71,12345,5000;", {}, {}},
+      {Mode::WifiHost, "/192.168.1.5,69,Bob,hi;71,12345,5000*", {}, {}},  // a field never holds ";"
+      {Mode::WifiHost, "/192.168.1.5,200,Bob,1", {}, {}},                 // nobody to ask without a table
       {Mode::WifiHost, "62,5001,2*", {"62,5001,2*"}, {}},
       {Mode::WifiClient, "62,5001,2*", {}, {}},
       {Mode::WifiClient, "-10,553,-1", {}, {}},
@@ -156,7 +157,8 @@ TEST(LobbyRouting, TheWifiHostsRoomServerGrantsItsTableAndHearsItsPeers) {
   lobby->toRoom.clear();
   table.lobby().OnData(nullptr, "/local#1,62,5001,2*");
   table.lobby().OnData(nullptr, "/local#1,71,12345,5001*");
-  EXPECT_EQ(lobby->toRoom, (Texts{"62,5001,2*", "/local#1,71,12345,5001*"}));
+  EXPECT_EQ(lobby->toRoom, (Texts{"/local#1,62,5001,2*", "/local#1,71,12345,5001*"}))
+      << "the room server hears which device speaks";
 }
 
 TEST(LobbyRouting, AJoiningDeviceIsPutToTheHostAndOfferedASeat) {

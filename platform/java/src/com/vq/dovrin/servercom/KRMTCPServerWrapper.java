@@ -202,6 +202,7 @@ public final class KRMTCPServerWrapper {
 
   /** One connected peer; its texts reach the game behind its label. */
   private static final class Peer implements FramedConnection.Listener {
+    private static final byte[] QUIT = "71*".getBytes(StandardCharsets.UTF_8);
     final String label;
     final FramedConnection connection;
     private final Listening listening;
@@ -222,9 +223,11 @@ public final class KRMTCPServerWrapper {
       listening.post(() -> onMessageRecieved(text));
     }
 
+    /** A connection that drops counts as that player's quit, which the room hears behind its label. */
     @Override
     public void onEnded() {
       listening.peers.remove(label);
+      onFrame(QUIT);
       listening.post(KRMWifiPlayHelper::clientDisconnected);
     }
   }
