@@ -264,8 +264,13 @@ def side_bubble(tail):
 MARKS = [
     ("SettingsPage/scroll_panel_border.png", (210, 40), ui.rim_mask),
     ("ScrollPickerGloss.png", (210, 40), lambda w, h, *_: ui.rounded(2, 2, w - 4, h * 0.45, "url(#gloss)")),
-    ("Misc/thumbFrame.png", (116, 80), ui.rim_mask),
-    ("Misc/framegold.png", (122, 84), ui.rim_mask),
+    # A location card's frame and the gold mark on the chosen card: each rim hugs the card's picture, which
+    # stands a few points above the middle of the frame and higher still above the mark's, so the band below
+    # the rim is left clear.
+    ("Misc/thumbFrame.png", (118, 87), lambda w, h, *_: ui.rounded(1, 1, w - 2, h - 9, "none", stroke=ui.GOLD_DARK, width=2)),
+    ("Misc/framegold.png", (124, 96), lambda w, h, *_: (
+        ui.rounded(0.5, 0.5, w - 1, h - 11, "none", stroke=ui.GOLD_LIGHT, width=1, extra='opacity="0.7"')
+        + ui.rounded(1.5, 1.5, w - 3, h - 13, "none", stroke="url(#gold-edge)", width=3))),
     ("PlayerOptionsScreen/profile.png", (64, 64), ui.portrait_frame),
     ("Profile/Profile_image.png", (72, 72), ui.portrait_frame),
     ("OnlineScreen/addprofile_button.png", (54, 54), ui.portrait_frame),
@@ -312,7 +317,7 @@ MARKS = [
     ("Bet2.png", (40, 22), side_bubble("right")),
     ("BrustCardBack.png", (36, 40), lambda w, h, *_: claimed_card(w, h)),
     ("score.png", (124, 30), ui.score_badge),
-    ("Lock.png", (30, 36), ui.plain_icon(icons.lock)),
+    ("Lock.png", (24, 29), ui.plain_icon(icons.lock)),
 ]
 SUIT_NAMES = {"H": "Heart", "D": "Diamond", "S": "Spades", "C": "Club"}
 PICKER_NAMES = {"H": "Heart", "D": "Diamon", "S": "Spade", "C": "Club"}

@@ -21,6 +21,12 @@ const engine::Color4B kNameStripColour{0, 0, 0, 200};
 constexpr float kNameStripHeight = 20;
 constexpr float kNameAboveStrip = 12;
 constexpr float kFigureIconScale = 0.5f;
+constexpr float kNameSize = 18;
+constexpr float kArabicNameSize = 10;
+constexpr float kFigureSize = 14;
+constexpr float kArabicFigureSize = 10;
+constexpr float kLevelSize = 18;
+constexpr float kArabicLevelSize = 12;
 /// Rows of the fee and the wins, below the picture's centre.
 constexpr float kFeeRow = 50;
 constexpr float kWinsRow = 70;
@@ -30,9 +36,11 @@ constexpr float kWinsShift = 20;
 /// The icon after a label starts this share of the label's width past its centre.
 constexpr float kIconAfter = 1.5f;
 constexpr float kIconAfterArabic = 1.65f;
-/// Arabic icons stand a little higher, on the line of the Arabic letters.
-constexpr float kArabicIconLift = 4;
+/// Arabic icons stand a little higher, on the line of the Arabic letters, and still clear of the frame.
+constexpr float kArabicIconLift = 2;
 constexpr int kLockZ = 2;
+/// The least room between the lock and the level beside it.
+constexpr float kLockGap = 2;
 constexpr engine::Color3B kLockedTint{128, 128, 128};
 
 /// A location's place in the member's location list and the level that opens it, by its picture.
@@ -125,7 +133,7 @@ void KRMBackgroundSelectorElement::addNameStrip(std::string_view name) {
   strip->setPosition({box.minX(), box.maxY() - kNameStripHeight});
   addChild(strip);
   addLabel(*this, name, {getContentSize().width / 2, strip->getPositionY() + kNameAboveStrip},
-           byLanguage(18.0f, 10.0f));
+           byLanguage(kNameSize, kArabicNameSize));
 }
 
 void KRMBackgroundSelectorElement::readRecord(const engine::Dictionary* records) {
@@ -145,7 +153,7 @@ void KRMBackgroundSelectorElement::addFigures() {
   const float side = arabic ? 1.0f : -1.0f;
   const float after = arabic ? -kIconAfterArabic : kIconAfter;
   const float lift = arabic ? kArabicIconLift : 0;
-  const float size = byLanguage(14.0f, 11.0f);
+  const float size = byLanguage(kFigureSize, kArabicFigureSize);
   engine::Label* fee =
       addLabel(*this, withNumber(byLanguage<std::string>("ENTRY FEE: ", "رسوم الاشتراك: "), entryFee_),
                {centre.x + side * kFeeShift, centre.y - kFeeRow}, size);
@@ -175,9 +183,21 @@ void KRMBackgroundSelectorElement::lockElement() {
   }
   engine::Label* level =
       addLabel(*background_, withNumber(byLanguage<std::string>("LEVEL ", "مستوى "), requiredLevel_),
-               {inner.width / 2, inner.height / 2}, byLanguage(18.0f, 12.0f));
+               {inner.width / 2, inner.height / 2}, byLanguage(kLevelSize, kArabicLevelSize));
   background_->reorderChild(level, kLockZ);
+  if (lock_) clearOfLock(*level);
   if (thumbSprite_) thumbSprite_->setColor(kLockedTint);
+}
+
+void KRMBackgroundSelectorElement::clearOfLock(engine::Label& level) const {
+  const engine::Rect lock = lock_->boundingBox();
+  const engine::Rect text = level.boundingBox();
+  if (!lock.intersects(text)) return;
+  // Away from the lock, on the side where the middle of the picture is.
+  const bool lockOnLeft = lock.midX() < text.midX();
+  const float shift =
+      lockOnLeft ? lock.maxX() + kLockGap - text.minX() : lock.minX() - kLockGap - text.maxX();
+  level.setPositionX(level.getPositionX() + shift);
 }
 
 void KRMBackgroundSelectorElement::moveXWithStartTarget(double dx, KRMBackgroundSelectorElement* start) {

@@ -9,6 +9,7 @@
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/scene/LayerColor.h"
 #include "platform/engine/sprites/Sprite.h"
+#include "platform/engine/widgets/Label.h"
 
 namespace dovrin {
 
@@ -45,6 +46,8 @@ class KRMBackgroundSelectorElement : public engine::LayerColor {
   void addNameStrip(std::string_view name);
   void addFigures();
   void readRecord(const engine::Dictionary* records);
+  /// Moves the level label beside the lock when the two would overlap.
+  void clearOfLock(engine::Label& level) const;
 
   std::string thumb_;
   engine::Ref<engine::Sprite> thumbSprite_;
