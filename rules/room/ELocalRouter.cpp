@@ -253,12 +253,14 @@ void ELocalRouter::PeerMessage(const std::string& peer, const std::string& text)
     fields[1] = member->second.name;  // a chat line goes out under its sender's own name
   }
   const int seat = EUtilities::GetIntVal(Field(fields, 2));
-  if (code == "62" && standIns_.contains(seat)) {
+  const bool takesOver = code == "62" && standIns_.contains(seat) && SeatOf(member->second.id) == kNoSeat;
+  if (takesOver) {
     Engine("66," + fields[2] + "*");  // the computer player gives the seat, and the hand, to the person
-    seats_.erase(seat);
-    standIns_.erase(seat);
+    SeatFreed(seat);
   }
   TableMessage(peer, JoinFields(fields) + kMessageEnd);
+  // A game in play does not wait for the newcomer's ready: the move it owes is asked of it at once.
+  if (takesOver && SeatOf(member->second.id) == seat) TableMessage(peer, "68," + fields[2] + kMessageEnd);
 }
 
 bool ELocalRouter::ActsAsItself(const Member& member, const std::vector<std::string>& fields) const {

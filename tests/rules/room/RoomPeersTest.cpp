@@ -218,19 +218,22 @@ TEST(RoomPeers, ADroppedPlayersHandGoesToAComputerPlayerAndThenToTheNextJoiner) 
     EXPECT_NE(std::find(heldAtDrop.begin(), heldAtDrop.end(), card), heldAtDrop.end()) << card;
   }
 
-  // Dan joins and is offered that seat; taking it, he gets the hand as it stands, with no card played.
+  // Dan joins and is offered that seat; taking it, he gets the hand as it stands, with no card played, and
+  // the game goes on without waiting for him to be ready.
   const Texts joined = room.Send("", "/d#4,200,Dan,1");
   ASSERT_FALSE(joined.empty());
   EXPECT_EQ(joined.front(), "201,5004,Dan,1;");
   ASSERT_FALSE(room.wire->unicast.empty());
   EXPECT_EQ(room.wire->unicast.front(), "/d#4: -10,553,12345,Seat1;");
   const Texts remaining = room.hands[1];
+  const std::string owed = room.request + "," + std::to_string(room.awaited);
+  room.request.clear();
   room.Send("/d#4", "62,5004,1*");
+  EXPECT_EQ(room.request + "," + std::to_string(room.awaited), owed) << "the move owed is asked again";
   room.peerOfSeat[1] = "/d#4";
   EXPECT_EQ(room.router->getSeatMap().at(1), 5004);
   EXPECT_EQ(room.hands[1], remaining) << "the hand as the computer player left it";
   for (const std::string& card : room.hands[1]) EXPECT_FALSE(room.played.contains(card)) << card;
-  room.Send("/d#4", "68,1*");
 
   // The hand plays out with Dan, and no card shows twice.
   PlayUntil(room, [&] { return room.played.size() == 52; });
