@@ -205,7 +205,11 @@ int ELocalRouter::OfferedSeat() const {
 /// An accepted join request: the peer label, "200", the joiner's name and gender. A device joins once.
 void ELocalRouter::Join(const std::vector<std::string>& fields) {
   const std::string& peer = fields[0];
-  if (members_.contains(peer)) return;
+  // A name that held "*" would make every device drop the players' records as a client's message.
+  const bool endsAMessage = std::any_of(fields.begin(), fields.end(), [](const std::string& field) {
+    return field.find(kMessageEnd) != std::string::npos;
+  });
+  if (members_.contains(peer) || endsAMessage) return;
   const int id = kHostId + joinCounter_;
   lastId_ = id;
   members_[peer] = Member{id, Field(fields, 2)};
@@ -255,12 +259,13 @@ void ELocalRouter::PeerMessage(const std::string& peer, const std::string& text)
   const int seat = EUtilities::GetIntVal(Field(fields, 2));
   const bool takesOver = code == "62" && standIns_.contains(seat) && SeatOf(member->second.id) == kNoSeat;
   if (takesOver) {
-    Engine("66," + fields[2] + "*");  // the computer player gives the seat, and the hand, to the person
+    Engine("66," + std::to_string(seat) +
+           "*");  // the computer player gives the seat, and hand, to the person
     SeatFreed(seat);
   }
   TableMessage(peer, JoinFields(fields) + kMessageEnd);
   // A game in play does not wait for the newcomer's ready: the move it owes is asked of it at once.
-  if (takesOver && SeatOf(member->second.id) == seat) TableMessage(peer, "68," + fields[2] + kMessageEnd);
+  if (takesOver && SeatOf(member->second.id) == seat) TableMessage(peer, "68," + std::to_string(seat) + "*");
 }
 
 bool ELocalRouter::ActsAsItself(const Member& member, const std::vector<std::string>& fields) const {

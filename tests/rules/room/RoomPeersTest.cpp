@@ -179,9 +179,10 @@ TEST(RoomPeers, HostilePeerMessagesChangeNothingForTheOtherPlayers) {
     EXPECT_EQ(ViewAfter(room), expected) << c.peer << " " << c.text;
   }
 
-  // The host, and a join request as the host's player accepted it, holding ";", go nowhere either.
+  // Join requests that the host's player accepted, but that hold a separator, go nowhere either.
   DealtRoom room(kSeed);
   EXPECT_TRUE(room.Send("", "/e#5,200,Eve;71,12345,5000").empty());
+  EXPECT_TRUE(room.Send("", "/e#5,200,Ev*e,1").empty()) << "a name that ends a message";
   EXPECT_FALSE(room.router->isMember("/e#5"));
   EXPECT_EQ(ViewAfter(room), expected);
 }
