@@ -39,6 +39,13 @@ constexpr engine::Vec2 kRowLabelAt{200, 50};
 /// What an advertised name may carry after the host's name, which the row leaves out.
 constexpr char kNameEnd = '<';
 
+/// A label for a button's picture: the button gives it its box, and its text stands in the box's middle.
+engine::Ref<engine::Label> buttonLabel(float size) {
+  engine::Ref<engine::Label> label = appLabel("", size);
+  label->setVerticalAlignment(engine::TextVAlignment::Center);
+  return label;
+}
+
 /// The host's name as a row shows it: up to its first "<".
 std::string shownName(const std::string& name) { return name.substr(0, name.find(kNameEnd)); }
 
@@ -78,11 +85,11 @@ void KRMJoinWifiList::addTitle() {
 
 void KRMJoinWifiList::addButtons() {
   const std::string back = localizedImagePath(ImageId::BackArrow);
-  back_ = createUIButtonView(back, back, appLabel("", kBackLabelSize), "", kBackFrame,
+  back_ = createUIButtonView(back, back, buttonLabel(kBackLabelSize), "", kBackFrame,
                              [list = engine::WeakRef<KRMJoinWifiList>(this)](engine::MenuItem*) {
                                if (engine::Ref<KRMJoinWifiList> alive = list.lock()) alive->buttonHandler();
                              });
-  refresh_ = createUIButtonView(kRefreshPicture, kRefreshPicture, appLabel("", kRefreshLabelSize),
+  refresh_ = createUIButtonView(kRefreshPicture, kRefreshPicture, buttonLabel(kRefreshLabelSize),
                                 localizedText(TextId::Refresh), kRefreshFrame,
                                 [list = engine::WeakRef<KRMJoinWifiList>(this)](engine::MenuItem*) {
                                   if (engine::Ref<KRMJoinWifiList> alive = list.lock())

@@ -1,0 +1,84 @@
+// The menu and the WiFi list drawn in English and in Arabic: the buttons and texts lie inside the screen,
+// none covers another, and every host's name fits on its row. The drawings are saved for a look.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene/Node.h"
+#include "tests/screens/mainmenu/WifiListFixture.h"
+
+namespace dovrin::test {
+namespace {
+
+constexpr const char* kLongNames =
+    R"({"Dovrin Game At Abdulrahman":"10.0.0.7","Dovrin Game At \u0639\u0628\u062f\u0627\u0644\u0631\u062d\u0645\u0646":"10.0.0.8"})";
+
+engine::Rect onScreen(const engine::Node& node) {
+  return node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
+}
+
+/// A little overlap of transparent picture edges is no harm; a whole text or button edge is.
+bool covers(const engine::Rect& a, const engine::Rect& b) {
+  constexpr float kSlack = 2;
+  return a.minX() + kSlack < b.maxX() && b.minX() + kSlack < a.maxX() && a.minY() + kSlack < b.maxY() &&
+         b.minY() + kSlack < a.maxY();
+}
+
+/// Within a rounding of the edges.
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+  constexpr float kRounding = 0.5f;
+  return inner.minX() + kRounding >= outer.minX() && inner.maxX() <= outer.maxX() + kRounding &&
+         inner.minY() + kRounding >= outer.minY() && inner.maxY() <= outer.maxY() + kRounding;
+}
+
+void expectApart(const std::vector<const engine::Node*>& nodes) {
+  const engine::Rect screen({0, 0}, {480, 320});
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    EXPECT_TRUE(inside(onScreen(*nodes[i]), screen)) << "element " << i << " leaves the screen";
+    for (std::size_t j = i + 1; j < nodes.size(); ++j)
+      EXPECT_FALSE(covers(onScreen(*nodes[i]), onScreen(*nodes[j]))) << "elements " << i << " and " << j;
+  }
+}
+
+class LayoutTest : public WifiListTest, public testing::WithParamInterface<const char*> {
+ protected:
+  LayoutTest() : WifiListTest(GetParam()) {}
+  std::string shot(const char* what) const { return std::string(what) + "_" + GetParam(); }
+};
+
+TEST_P(LayoutTest, TheMenuButtonsStandApartBelowTheBar) {
+  KRMMainMenuView& menu = showMenu(/*local=*/true);
+  expectApart({menu.getJoinButton()->getMenuItem(), menu.getCreateButton()->getMenuItem(),
+               menu.getOfflineButton()->getMenuItem(), menu.getStoreButton()->getMenuItem()});
+  EXPECT_TRUE(app_.saveScreenshot(shot("main_menu")));
+}
+
+TEST_P(LayoutTest, TheListsTextsFitAndStandApart) {
+  showMenu(/*local=*/true);
+  ListedHosts& list = openList(kLongNames);
+  expectApart(
+      {list.getTitleLabel(), list.getBackButton()->getMenuItem(), list.getRefreshButton()->getMenuItem()});
+  for (unsigned row = 0; row < 2; ++row) {
+    const engine::Node* cell = list.getTableView()->cellAtIndex(row);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->getChildren().size(), 2u);
+    EXPECT_TRUE(inside(onScreen(*cell->getChildren()[1]), onScreen(*cell->getChildren()[0])))
+        << "the name of host " << row << " fits on its row";
+  }
+  EXPECT_TRUE(app_.saveScreenshot(shot("wifi_list")));
+}
+
+TEST_P(LayoutTest, TheStatusFitsTheScreen) {
+  showMenu(/*local=*/true);
+  ListedHosts& list = openList("{}");
+  app_.advance(7);
+  EXPECT_TRUE(inside(onScreen(*list.getStatusLabel()), engine::Rect({0, 0}, {480, 320})));
+  EXPECT_TRUE(app_.saveScreenshot(shot("wifi_list_empty")));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, LayoutTest, testing::Values("en", "ar"));
+
+}  // namespace
+}  // namespace dovrin::test
