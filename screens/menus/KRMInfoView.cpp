@@ -11,13 +11,14 @@ namespace {
 
 const engine::Color4B kClear{255, 255, 255, 0};
 const engine::Color4B kBackdropColor{0, 0, 0, 0};
-constexpr engine::Vec2 kBackdropPosition{0, -160};
+/// The screen's corner seen from the panel, so that the backdrop dims the whole screen.
+constexpr engine::Vec2 kBackdropPosition{-KRMInfoView::kPosition.x, -KRMInfoView::kPosition.y};
 constexpr float kPanelShift = 50;
 constexpr engine::Vec2 kTitlePosition{-50, 130};
 constexpr float kTitleSize = 16;
 constexpr float kArabicTitleShrink = 8;
+/// The about text is in English in both languages, so it keeps its Latin size.
 constexpr float kTextSize = 11;
-constexpr float kArabicTextSize = 3;
 constexpr float kTextX = 40;
 /// How far below the title the about text stands.
 constexpr float kTextDrop = 140;
@@ -42,9 +43,8 @@ void KRMInfoView::buildView() {
   }
   title_ = engine::Ref<engine::Label>(
       addLabel(*this, TextId::Info, kTitlePosition, byLanguage(kTitleSize, kTitleSize - kArabicTitleShrink)));
-  text_ =
-      engine::Label::create(localizedText(TextId::About), kAppFont, byLanguage(kTextSize, kArabicTextSize),
-                            {kTextWidth, 0}, engine::TextHAlignment::Left);
+  text_ = engine::Label::create(localizedText(TextId::About), kAppFont, kTextSize, {kTextWidth, 0},
+                                engine::TextHAlignment::Left);
   text_->setColor(kLabelColor);
   text_->setPosition({kTextX, kTitlePosition.y - kTextDrop});
   addChild(text_);

@@ -11,6 +11,8 @@ namespace dovrin {
 
 class KRMInfoView : public KRMBaseView {
  public:
+  /// Where the home screen puts the panel.
+  static constexpr engine::Vec2 kPosition{100, 160};
   static constexpr int kTouchPriority = -200;
   static constexpr const char* kPanelPicture = "InfoBack.png";
   static constexpr float kFadeSeconds = 0.3f;

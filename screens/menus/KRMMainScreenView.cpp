@@ -21,11 +21,12 @@ namespace dovrin {
 namespace {
 
 const engine::Color4B kClear{255, 255, 255, 0};
-constexpr engine::Vec2 kCountsPosition{240, 213};
+/// Above the tops of the mode buttons, which reach 209, and below the top bar, which begins at 240.
+constexpr engine::Vec2 kCountsPosition{240, 224};
 constexpr float kCountsFontSize = 18;
 constexpr float kCountsFontSizeArabic = 10;
-constexpr engine::Vec2 kInfoPosition{25, 295};
-constexpr engine::Vec2 kInfoPanelPosition{100, 160};
+/// Below the top bar's settings button and name plate, which it would cover at the bar's height.
+constexpr engine::Vec2 kInfoPosition{25, 228};
 constexpr int kInfoPanelZ = 230;
 /// Above the English button's line: the Arabic face's line is taller and would reach below the screen.
 constexpr engine::Vec2 kArabicPosition{432, 17};
@@ -76,8 +77,10 @@ void KRMMainScreenView::buildView() {
   topInfo_ = KRMTopInfoView::create(getController(), /*isLocal=*/false);
   if (topInfo_) getContentLayer()->addChild(topInfo_, 0, 0);
   buildButtons();
+  // Set on its bottom line: the Arabic text opens with an empty line, which may stand above the box.
   counts_ = engine::Label::create(" ", kAppFont, byLanguage(kCountsFontSize, kCountsFontSizeArabic),
-                                  KRMMainScreenView::kCountsSize, engine::TextHAlignment::Center);
+                                  KRMMainScreenView::kCountsSize, engine::TextHAlignment::Center,
+                                  engine::TextVAlignment::Bottom);
   counts_->setColor(kLabelColor);
   getContentLayer()->addChild(counts_);
   engine::NotificationCenter::getInstance().addObserver(
@@ -155,8 +158,6 @@ void KRMMainScreenView::activate() {
   if (!sound->isMusicPlaying()) sound->playMusic(kMusicTrack);
 }
 
-void KRMMainScreenView::deactivate() { KRMBaseView::deactivate(); }
-
 void KRMMainScreenView::askForFriendRequests() {
   auto* controller = dynamic_cast<KRMMainScreenController*>(getController());
   const std::string member = engine::Settings::getInstance().getStringForKey(setting::kMemberId);
@@ -174,7 +175,7 @@ void KRMMainScreenView::aboutHandler() {
   if (!infoView_) {
     infoView_ = KRMInfoView::create();
     if (!infoView_) return;
-    infoView_->setPosition(kInfoPanelPosition);
+    infoView_->setPosition(KRMInfoView::kPosition);
     addChild(infoView_, kInfoPanelZ);
   }
   if (!infoView_->isVisible()) infoView_->setVisible(true);

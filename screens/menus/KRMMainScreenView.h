@@ -18,7 +18,8 @@ class KRMMainScreenView : public KRMBaseView {
   static constexpr const char* kPollKey = "checkFriendNotif";
   static constexpr engine::Size kModeButtonSize{170, 60};
   static constexpr engine::Size kInfoButtonSize{50, 50};
-  static constexpr engine::Size kCountsSize{400, 30};
+  /// Narrow enough to leave the info button's corner free; the longest line takes under 200.
+  static constexpr engine::Size kCountsSize{360, 30};
   static constexpr const char* kInfoButton = "InfoButton.png";
   static constexpr const char* kArabicName = "العربية";
   static constexpr const char* kEnglishName = "English";
@@ -35,7 +36,6 @@ class KRMMainScreenView : public KRMBaseView {
   void unregisterEvents() override;
   /// Starts the music when none plays.
   void activate() override;
-  void deactivate() override;
 
   /// The five-second poll: the stored member's friend requests, unless a request is in flight.
   void checkFriendNotif();
