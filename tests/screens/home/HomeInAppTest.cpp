@@ -1,0 +1,40 @@
+// The home screen in the running app: reached when the online road is left, its play-offline button leads
+// on to the offline settings, and the back step shows it anew, its poll living only with its view.
+
+#include <gtest/gtest.h>
+
+#include "foundation/navigation/Navigation.h"
+#include "foundation/text/LocalizedText.h"
+#include "screens/menus/KRMMainScreenController.h"
+#include "screens/menus/KRMMainScreenView.h"
+#include "screens/setup/KRMOfflineSettingsViewController.h"
+#include "tests/support/App.h"
+#include "tests/support/Screens.h"
+
+namespace dovrin::test {
+namespace {
+
+TEST(HomeInApp, LeavingTheOnlineRoadShowsItAndItsButtonsLeadOn) {
+  App app;
+  navigate(action::kOfflineMode);
+  app.step();
+  KRMMainScreenController* home = currentScreen<KRMMainScreenController>();
+  ASSERT_NE(home, nullptr);
+  ASSERT_NE(home->getView(), nullptr);
+  EXPECT_TRUE(home->getView()->isScheduled(KRMMainScreenView::kPollKey));
+
+  app.tap(localizedImagePath(ImageId::PlayOffline));
+  app.step();
+  EXPECT_NE(currentScreen<KRMOfflineSettingsViewController>(), nullptr);
+  EXPECT_EQ(home->getView(), nullptr) << "the view, and with it the poll, goes with the screen";
+
+  app.pressBack();
+  app.step();
+  ASSERT_EQ(currentScreen<KRMMainScreenController>(), home);
+  ASSERT_NE(home->getView(), nullptr);
+  EXPECT_TRUE(home->getView()->isScheduled(KRMMainScreenView::kPollKey));
+  EXPECT_TRUE(app.shows(localizedImagePath(ImageId::PlayOnline)));
+}
+
+}  // namespace
+}  // namespace dovrin::test
