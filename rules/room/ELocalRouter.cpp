@@ -209,7 +209,7 @@ void ELocalRouter::Join(const std::vector<std::string>& fields) {
   const bool endsAMessage = std::any_of(fields.begin(), fields.end(), [](const std::string& field) {
     return field.find(kMessageEnd) != std::string::npos;
   });
-  if (members_.contains(peer) || endsAMessage) return;
+  if (members_.contains(peer) || gone_.contains(peer) || endsAMessage) return;
   const int id = kHostId + joinCounter_;
   lastId_ = id;
   members_[peer] = Member{id, Field(fields, 2)};
@@ -244,7 +244,11 @@ void ELocalRouter::Join(const std::vector<std::string>& fields) {
 
 void ELocalRouter::PeerMessage(const std::string& peer, const std::string& text) {
   const auto member = members_.find(peer);
-  if (member == members_.end()) return;  // a device the host has not let in can only ask to join
+  if (member == members_.end()) {
+    // A device the host has not let in can only ask to join; once it is gone, its request is void.
+    if (StartsWith(text, "71")) gone_.insert(peer);
+    return;
+  }
   // One message, ended by "*": a second one would go unchecked.
   if (text.empty() || text.find(kMessageEnd) != text.size() - 1) return;
   std::vector<std::string> fields = Fields(text.substr(0, text.size() - 1));
@@ -290,6 +294,7 @@ bool ELocalRouter::ActsAsItself(const Member& member, const std::vector<std::str
 void ELocalRouter::Leave(const std::string& peer) {
   const int id = members_.at(peer).id;
   members_.erase(peer);
+  gone_.insert(peer);
   if (const int seat = SeatOf(id); seat != kNoSeat) {
     const std::string place = std::to_string(seat);
     seats_.erase(seat);

@@ -91,6 +91,7 @@ class ELocalRouter : public engine::Node {
   std::vector<std::string> records_;
   int lastId_ = kHostId;
   std::map<std::string, Member> members_;  // by the address of their connection
+  std::set<std::string> gone_;             // addresses of connections that ended: each is used once
   std::set<int> standIns_;                 // seats a computer player holds for a player who left
   bool gameOn_ = false;                    // the first hand was dealt
   DelegateRef<ELocalRouterDelegate> delegate_;

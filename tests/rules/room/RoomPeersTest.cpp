@@ -184,6 +184,8 @@ TEST(RoomPeers, HostilePeerMessagesChangeNothingForTheOtherPlayers) {
   EXPECT_TRUE(room.Send("", "/e#5,200,Eve;71,12345,5000").empty());
   EXPECT_TRUE(room.Send("", "/e#5,200,Ev*e,1").empty()) << "a name that ends a message";
   EXPECT_FALSE(room.router->isMember("/e#5"));
+  room.Send("/e#5", "71*");
+  EXPECT_TRUE(room.Send("", "/e#5,200,Eve,1").empty()) << "a device that went before it was let in";
   EXPECT_EQ(ViewAfter(room), expected);
 }
 
