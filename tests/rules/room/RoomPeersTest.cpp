@@ -140,7 +140,7 @@ TEST(RoomPeers, HostilePeerMessagesChangeNothingForTheOtherPlayers) {
   const std::string impostor = control.PeerOf(impostorSeat), own = std::to_string(impostorSeat);
   const std::string other = std::to_string(awaited),
                     otherId = std::to_string(5000 + (awaited == 0 ? 3 : awaited));
-  const std::string name = "P" + own;
+  const std::string name = "P" + own, spoofed = awaited == 0 ? "" : control.PeerOf(awaited) + ",";
   const Texts expected = ViewAfter(control);
 
   struct Case {
@@ -164,6 +164,7 @@ TEST(RoomPeers, HostilePeerMessagesChangeNothingForTheOtherPlayers) {
       {impostor, "-10,550,CreateGame,31*", {}},             // the host's game creation
       {impostor, "69," + name + ",hi;71,12345,5000*", {}},  // a server message smuggled behind ";"
       {impostor, "69," + name + ",hi*66,3*", {}},           // a second message behind the first
+      {impostor, spoofed + "43," + other + ",7*", {}},      // behind the awaited device's address
       {impostor, "200,Eve,1", {}},                          // joining twice
       {kStranger, "x,200,Eve,1", {}},                       // admitting itself
       {kStranger, "69,Eve,hi*", {}},                        // a stranger's chat
