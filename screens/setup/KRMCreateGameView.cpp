@@ -16,8 +16,8 @@ constexpr const char* kBottomPanel = "SettingsPage/bgpanel_bottom.png";
 constexpr const char* kPickerHolder = "SettingsPage/scroll_panel_holder.png";
 constexpr engine::Color3B kCaptionColor{209, 202, 193};
 constexpr engine::Size kTitleBox{300, 50};
+/// The title stands over the wheels' captions in either language.
 constexpr float kTitleBase = 180;
-constexpr float kArabicTitleBase = 160;
 constexpr float kTitleGap = 10;
 constexpr engine::Size kPrivateLabelBox{400, 70};
 constexpr engine::Size kCreateFrame{164, 53};
@@ -28,13 +28,15 @@ constexpr float kButtonInset = 0.75f;
 constexpr float kBackRaise = 5;
 /// The options page's row: the captions at this height, the wheels just below it.
 constexpr float kRowY = 160;
-constexpr float kPrivateLabelY = 135;
+/// From the top of a wheel to the middle of its caption.
+constexpr float kCaptionRise = 16;
 constexpr float kWheelDrop = 0.85f;
 constexpr float kScorePickerX = 10;
 constexpr float kPrivatePickerX = 250;
 /// A WiFi table has no private choice: the score stands further right.
 constexpr float kWifiShift = 120;
-constexpr float kPasswordRise = 1.25f;
+/// Between the wheels and the bottom panel.
+constexpr float kPasswordRise = 1.5f;
 
 /// The locations, by the number of their pictures, and their names.
 struct Location {
@@ -102,8 +104,8 @@ void KRMCreateGameView::buildView() {
     getContentLayer()->addChild(bottomPanel_);
   }
   const std::string create = localizedImagePath(ImageId::CreateGameText);
-  createButton_ = createUIButtonView(create, create, buttonLabel(byLanguage(24.0f, 16.0f)),
-                                     localizedText(TextId::CreateGame), kCreateFrame,
+  // The picture carries the words "Create Game" in either language: no label over it.
+  createButton_ = createUIButtonView(create, create, buttonLabel(byLanguage(24.0f, 16.0f)), "", kCreateFrame,
                                      [view = engine::WeakRef<KRMCreateGameView>(this)](engine::MenuItem*) {
                                        if (engine::Ref<KRMCreateGameView> alive = view.lock())
                                          alive->buildGame();
@@ -164,17 +166,25 @@ engine::Vec2 KRMCreateGameView::backButtonAt() {
   return {kButtonInset * caption.width, caption.height / 2 + kBackRaise};
 }
 
+engine::Vec2 KRMCreateGameView::titleAt() const {
+  return {kWidth / 2, kTitleBase + title_->getContentSize().height / 2 + kTitleGap};
+}
+
 void KRMCreateGameView::arrange() {
-  const float base = byLanguage(kTitleBase, kArabicTitleBase);
-  title_->setPosition({kWidth / 2, base + title_->getContentSize().height / 2 + kTitleGap});
+  title_->setPosition(titleAt());
   if (nextButton_) nextButton_->setPosition(forwardButtonAt());
   if (backButton_) backButton_->setPosition(backButtonAt());
-  const float shift = local_ ? kWifiShift : 0;
-  const float gameLengthWidth = gameLength_ ? gameLength_->getContentSize().width : 0;
-  if (gameLength_) gameLength_->setPosition({2 * gameLengthWidth - kTitleGap + shift, kRowY});
-  privateLabel_->setPosition({kWidth - 2 * gameLengthWidth, kPrivateLabelY});
   placePickers();
+  if (gameLength_) gameLength_->setPosition(captionAbove(*scorePicker_));
+  privateLabel_->setPosition(captionAbove(*privatePicker_));
   privateLabel_->setVisible(!local_);
+}
+
+/// A wheel's caption stands centred just above it, under the title.
+engine::Vec2 KRMCreateGameView::captionAbove(const KRMOptionsPicker& picker) {
+  const engine::Vec2 corner = picker.getPosition();
+  return {corner.x + KRMOptionsPicker::kSize.width / 2,
+          corner.y + KRMOptionsPicker::kSize.height + kCaptionRise};
 }
 
 void KRMCreateGameView::placePickers() {

@@ -101,6 +101,8 @@ class KRMCreateGameView : public KRMBaseView,
   void buildNextButton();
   void buildPrivatePicker();
   void placePickers();
+  static engine::Vec2 captionAbove(const KRMOptionsPicker& picker);
+  engine::Vec2 titleAt() const;
   /// The button that ends the wizard on the location page.
   virtual KRMButton* finishButton() const { return createButton_.get(); }
   /// Takes the node out of the view, when it is in it; `cleanup` stops its actions for good.

@@ -25,6 +25,12 @@ constexpr const char* kBottomPanel = "SettingsPage/bgpanel_bottom.png";
 /// The sheesha and location pages fill the space above the bottom panel.
 constexpr float kPageHeight = 200;
 constexpr float kPickerAppearSeconds = 0.5f;
+/// The pages' captions stand this much lower than their pickers put them, under the top bar.
+constexpr float kCaptionDrop = 16;
+
+void lowerCaption(engine::Node* caption) {
+  if (caption != nullptr) caption->setPositionY(caption->getPositionY() - kCaptionDrop);
+}
 
 float pageBottom() {
   engine::Ref<engine::Sprite> panel = KRMSprite::createImageView(kBottomPanel);
@@ -51,6 +57,7 @@ void KRMCreateGameView::showSheeshaPage() {
     sheesha_ = KRMSheeshaSelectionScreen::create(engine::Color4B(0, 0, 0, 0), kWidth, kPageHeight);
     sheesha_->setPosition({0, pageBottom()});
     sheesha_->setMessage(localizedText(TextId::SelectSheesha));
+    lowerCaption(sheesha_->getCaption());
     getContentLayer()->addChild(sheesha_);
   }
   engine::Settings& settings = engine::Settings::getInstance();
@@ -59,7 +66,7 @@ void KRMCreateGameView::showSheeshaPage() {
   sheesha_->setVisible(true);
   takeOut(scorePicker_.get());
   takeOut(privatePicker_.get());
-  finishButton()->setPosition(forwardButtonAt());
+  if (finishButton()) finishButton()->setPosition(forwardButtonAt());
 }
 
 void KRMCreateGameView::showLocationPage() {
@@ -68,9 +75,10 @@ void KRMCreateGameView::showLocationPage() {
   sheesha_->itemSelected();
   sheesha_->setVisible(false);
   showLocationPicker();
-  finishButton()->setPosition(forwardButtonAt());
-  if (finishButton()->getParent() == nullptr)
-    getContentLayer()->addChild(engine::Ref<engine::Node>(finishButton()));
+  if (KRMButton* finish = finishButton(); finish && finish->getParent() == nullptr) {
+    finish->setPosition(forwardButtonAt());
+    getContentLayer()->addChild(engine::Ref<engine::Node>(finish));
+  }
   takeOut(scorePicker_.get());
   takeOut(privatePicker_.get());
   takeOut(nextButton_.get());
@@ -87,6 +95,7 @@ void KRMCreateGameView::showLocationPicker() {
   selector_->initWithColor(engine::Color4B(0, 0, 0, 0), kWidth, kPageHeight);
   selector_->setPosition({0, pageBottom()});
   selector_->setMessage(localizedText(TextId::ChooseYourLocation));
+  lowerCaption(selector_->getTitle());
   selector_->setResponder(this);
   KRMModel* model = getController() ? getController()->getModel() : nullptr;
   KRMUserModel* member = model ? model->getuserModel().get() : nullptr;

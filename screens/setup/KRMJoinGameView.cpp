@@ -56,8 +56,6 @@ void KRMJoinGameView::initAfterBuildAndArrange() { scorePicker_->setData(scores(
 
 void KRMJoinGameView::arrange() {
   KRMCreateGameView::arrange();
-  const float base = byLanguage(180.0f, 160.0f);
-  title_->setPosition({kWidth / 2, base + title_->getContentSize().height / 2 + kWheelGap});
   if (joinLocal_) {
     showJoinedStatus();
     return;
