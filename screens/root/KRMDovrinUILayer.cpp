@@ -20,7 +20,11 @@
 #include "screens/help/KRMHintsView.h"
 #include "screens/help/KRMHowToPlayViewController.h"
 #include "screens/menus/KRMGamesPollerController.h"
+#include "screens/menus/KRMMainMenuViewController.h"
+#include "screens/menus/KRMMainScreenController.h"
 #include "screens/settings/KRMSettingsPopup.h"
+#include "screens/setup/KRMCreateGameViewController.h"
+#include "screens/setup/KRMJoinGameViewController.h"
 #include "screens/setup/KRMOfflineSettingsViewController.h"
 #include "screens/start/KRMLetsPlayScreenController.h"
 #include "screens/start/KRMSplashController.h"
@@ -55,6 +59,10 @@ struct ScreenName {
 const ScreenName kScreenNames[] = {
     {typeid(KRMLetsPlayScreenController), "LetsPlayScreen"},
     {typeid(KRMSignUpScreenController), "SignUpScreen"},
+    {typeid(KRMCreateGameViewController), "CreateGame"},
+    {typeid(KRMJoinGameViewController), "JoinGame"},
+    {typeid(KRMMainMenuViewController), "OnlineGameOptions"},
+    {typeid(KRMMainScreenController), "MainMenuScreen"},
     {typeid(KRMOfflineSettingsViewController), "OfflineGameOptions"},
 };
 
@@ -119,7 +127,11 @@ void KRMDovrinUILayer::createControllers() {
   splash_ = makeController<KRMSplashController>(model);
   letsPlay_ = makeController<KRMLetsPlayScreenController>(model);
   signUp_ = makeController<KRMSignUpScreenController>(model);
+  createGame_ = makeController<KRMCreateGameViewController>(model);
+  joinGame_ = makeController<KRMJoinGameViewController>(model);
+  mainMenu_ = makeController<KRMMainMenuViewController>(model);
   profile_ = makeController<KRMProfileController>(model);
+  mainScreen_ = makeController<KRMMainScreenController>(model);
   offlineSettings_ = makeController<KRMOfflineSettingsViewController>(model);
   howToPlay_ = makeController<KRMHowToPlayViewController>(model);
   gamesPoller_ = makeController<KRMGamesPollerController>(model);
@@ -278,15 +290,29 @@ void KRMDovrinUILayer::showUIView(bool show) {
 
 void KRMDovrinUILayer::showGame() {
   showGamePending_ = false;
+  for (KRMBaseController* wizard : {static_cast<KRMBaseController*>(createGame_.get()),
+                                    static_cast<KRMBaseController*>(joinGame_.get())}) {
+    if (KRMBaseView* view = wizard->getView()) view->removeActivity();
+  }
   if (!lobby_) return;
   gotoPrevScreen();
   showUIView(false);
 }
 
-/// The offline home screen.
-void KRMDovrinUILayer::gotoMainScreen(bool /*withHistory*/) {
+/// The offline home screen, with no lobby: WiFi play and the game service are left. The member's
+/// notifications are asked for only when there is a member and a network to ask.
+void KRMDovrinUILayer::gotoMainScreen(bool withHistory) {
+  if (current_.get() == mainScreen_.get()) return;
   KRMWifiPlayBridge::stopWifiPlay();
   purgeHistory();
+  if (withHistory) {
+    const std::string& member = model_->getuserModel()->getMemberID();
+    if (!member.empty() && KRMNetworkConnectionBridge::isNetworkConnected())
+      mainScreen_->getFriendNotifications(member);
+    gotoView(mainScreen_.get());
+  } else {
+    replaceCurrentViewWith(mainScreen_.get());
+  }
   if (lobby_) {
     model_->getuserModel()->setOnlineStatus(kOffline);
     dropLobby();
@@ -296,9 +322,12 @@ void KRMDovrinUILayer::gotoMainScreen(bool /*withHistory*/) {
   showUIView(true);
 }
 
-/// Opens the online lobby for the signed-in member; without network there is none.
+/// The online main menu with the online lobby; without network the menu is local and there is no lobby.
 void KRMDovrinUILayer::gotoLobby() {
-  if (!KRMNetworkConnectionBridge::isNetworkConnected()) return;
+  const bool network = KRMNetworkConnectionBridge::isNetworkConnected();
+  mainMenu_->setIsLocal(!network);
+  gotoView(mainMenu_.get());
+  if (!network) return;
   logButton(kLobbyOpened);
   openOnlineLobby();
   offlineGame_ = false;

@@ -19,6 +19,10 @@ namespace dovrin {
 
 class KRMBaseController;
 class KRMBaseView;
+class KRMCreateGameViewController;
+class KRMJoinGameViewController;
+class KRMMainMenuViewController;
+class KRMMainScreenController;
 class KRMGamesPollerController;
 class KRMHelpPopup;
 class KRMHintsView;
@@ -162,6 +166,10 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   KRMLetsPlayScreenController* getLetsPlayController() const { return letsPlay_.get(); }
   KRMSignUpScreenController* getSignUpController() const { return signUp_.get(); }
   KRMProfileController* getProfileController() const { return profile_.get(); }
+  KRMCreateGameViewController* getCreateGameController() const { return createGame_.get(); }
+  KRMJoinGameViewController* getJoinGameController() const { return joinGame_.get(); }
+  KRMMainMenuViewController* getMainMenuController() const { return mainMenu_.get(); }
+  KRMMainScreenController* getMainScreenController() const { return mainScreen_.get(); }
   KRMOfflineSettingsViewController* getOfflineSettingsController() const { return offlineSettings_.get(); }
   KRMHowToPlayViewController* getHowToPlayController() const { return howToPlay_.get(); }
   KRMGamesPollerController* getGamesPoller() const { return gamesPoller_.get(); }
@@ -214,6 +222,8 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   /// Ends WiFi play and puts a fresh local lobby in place of the old one: no advertising, no server, no
   /// room server left.
   void restartWifiLobby();
+  /// A new lobby in local mode, with its room server.
+  void openLocalLobby();
 
   // The settings menu and the back key.
   /// The settings menu again, in the language that has just reached the engine.
@@ -236,7 +246,11 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   engine::Ref<KRMSplashController> splash_;
   engine::Ref<KRMLetsPlayScreenController> letsPlay_;
   engine::Ref<KRMSignUpScreenController> signUp_;
+  engine::Ref<KRMCreateGameViewController> createGame_;
+  engine::Ref<KRMJoinGameViewController> joinGame_;
+  engine::Ref<KRMMainMenuViewController> mainMenu_;
   engine::Ref<KRMProfileController> profile_;
+  engine::Ref<KRMMainScreenController> mainScreen_;
   engine::Ref<KRMOfflineSettingsViewController> offlineSettings_;
   engine::Ref<KRMHowToPlayViewController> howToPlay_;
   engine::Ref<KRMGamesPollerController> gamesPoller_;

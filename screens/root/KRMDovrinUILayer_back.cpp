@@ -5,8 +5,13 @@
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/scene/Director.h"
 #include "screens/account/KRMSignUpScreenController.h"
+#include "screens/menus/KRMMainMenuViewController.h"
+#include "screens/menus/KRMMainScreenController.h"
 #include "screens/root/KRMDovrinUILayer.h"
 #include "screens/settings/KRMSettingsPopup.h"
+#include "screens/setup/KRMCreateGameView.h"
+#include "screens/setup/KRMCreateGameViewController.h"
+#include "screens/setup/KRMJoinGameViewController.h"
 #include "screens/setup/KRMOfflineSettingsViewController.h"
 #include "screens/start/KRMLetsPlayScreenController.h"
 #include "screens/start/KRMSplashController.h"
@@ -46,12 +51,17 @@ void KRMDovrinUILayer::handleBackKey() {
     removePopup(message);
     return;
   }
-  if (atTable) {
+  const KRMBaseController* screen = current_.get();
+  if (atTable || screen == mainScreen_.get() || screen == mainMenu_.get()) {
     mainScreenControllerBackClicked();
-  } else if (current_.get() == splash_.get()) {
+  } else if (screen == splash_.get()) {
     toggleQuitDialog();
-  } else if (current_.get() == offlineSettings_.get()) {
+  } else if (screen == offlineSettings_.get()) {
     navigate(action::kBack);
+  } else if (screen == createGame_.get()) {
+    createGameViewControllerBackClicked();
+  } else if (screen == joinGame_.get()) {
+    joinGameViewControllerBackClicked();
   }
 }
 
@@ -95,11 +105,21 @@ void KRMDovrinUILayer::tableBackClicked(KRMDovrinGameLayer& table) {
   }
 }
 
+/// While the game is being made the key waits; on the location page it goes back to the options.
 void KRMDovrinUILayer::createGameViewControllerBackClicked() {
-  if (!hideMainMenuSettings()) navigate(action::kBack);
+  auto* wizard = dynamic_cast<KRMCreateGameView*>(createGame_->getView());
+  if (wizard != nullptr && wizard->getshowingActivity()) return;
+  if (hideMainMenuSettings()) return;
+  if (wizard != nullptr && wizard->isLocationPage()) {
+    wizard->backPressed();
+  } else {
+    navigate(action::kBack);
+  }
 }
 
 void KRMDovrinUILayer::joinGameViewControllerBackClicked() {
+  const KRMBaseView* wizard = joinGame_->getView();
+  if (wizard != nullptr && wizard->getshowingActivity()) return;
   if (!hideMainMenuSettings()) navigate(action::kBack);
 }
 

@@ -15,7 +15,10 @@
 #include "foundation/text/TextPattern.h"
 #include "platform/engine/base/Dictionary.h"
 #include "screens/account/KRMSignUpScreenController.h"
+#include "screens/menus/KRMMainMenuViewController.h"
 #include "screens/root/KRMDovrinUILayer.h"
+#include "screens/setup/KRMCreateGameViewController.h"
+#include "screens/setup/KRMJoinGameViewController.h"
 #include "services/bridges/ChartBoostBridge.h"
 #include "services/bridges/KRMNetworkConnectionBridge.h"
 #include "services/bridges/KRMWifiPlayBridge.h"
@@ -34,6 +37,10 @@ constexpr float kQuitDelay = 0.5f;
 constexpr const char* kQuitKey = "quitGameCall";
 constexpr int kCreateGameHint = 8;
 constexpr int kOfflineGameHint = 9;
+/// A table that instant play had to create is shown after the player has read why.
+constexpr float kNewTableDelay = 2.0f;
+constexpr const char* kShowGameKey = "showGame";
+constexpr const char* kCreatorSeat = "0";
 
 bool network() { return KRMNetworkConnectionBridge::isNetworkConnected(); }
 std::string text(TextId id) { return localizedText(id); }
@@ -185,30 +192,44 @@ void KRMDovrinUILayer::LobbyActions::removeConnectionPopups(KRMDovrinUILayer& ro
 
 void KRMDovrinUILayer::LobbyActions::gotoCreateGame(KRMDovrinUILayer& root, const Request& /*request*/) {
   ChartBoostBridge::showChartBoostAdEvent1();
-  KRMLobby* lobby = socketLobby(root);
-  if (lobby == nullptr) return;
+  if (settings(root).isWifi) {
+    if (wifiMissing(root, text(TextId::WifiDisabled))) return;
+    logButton("Play Wifi Create game");
+    root.joiningWifi_ = false;
+    root.lobby_->setRouter(nullptr);
+    root.gotoCreateWifiLobby();
+    root.createGame_->setIsLocal(true);
+    root.historyAndGotoView(root.createGame_.get());
+    return;
+  }
+  if (socketLobby(root) == nullptr) return;
   if (!network()) {
     root.showMessage(text(TextId::UnableToConnectOnline));
     return;
   }
-  if (wifiMissing(root, text(TextId::WifiDisabled))) return;
-  const GameSettings game = lobby->getGameSettings();
-  if (game.isWifi && !game.isOffline) logButton("Play Wifi Create game");
-  if (!game.isWifi && !game.isOffline) {
-    logButton("Play Online Create game");
-    requestHint(kCreateGameHint);
-  }
+  logButton("Play Online Create game");
+  requestHint(kCreateGameHint);
+  root.createGame_->setIsLocal(false);
+  root.historyAndGotoView(root.createGame_.get());
 }
 
+/// A WiFi joiner waits for the Java side to be ready, which brings the list of hosts nearby.
 void KRMDovrinUILayer::LobbyActions::gotoJoinGame(KRMDovrinUILayer& root, const Request& /*request*/) {
+  if (settings(root).isWifi) {
+    if (wifiMissing(root, text(TextId::WifiDisabled))) return;
+    logButton("Play Wifi Join game");
+    root.lobby_->setRouter(nullptr);
+    root.joiningWifi_ = true;
+    KRMWifiPlayBridge::initiateWifiCom(&root);
+    return;
+  }
   if (!network()) {
     root.showMessage(text(TextId::UnableToConnectOnline));
     return;
   }
-  if (wifiMissing(root, text(TextId::WifiDisabled))) return;
-  const GameSettings game = settings(root);
-  if (game.isWifi && !game.isOffline) logButton("Play Wifi Join game");
-  if (!game.isWifi && !game.isOffline) logButton("Play Online Join game");
+  logButton("Play Online Join game");
+  root.joinGame_->setIsLocal(false);
+  root.historyAndGotoView(root.joinGame_.get());
 }
 
 // Asking the lobby for a table.
@@ -243,7 +264,14 @@ void KRMDovrinUILayer::LobbyActions::instantPlay(KRMDovrinUILayer& root, const R
 }
 
 /// The lobby built a table: it is shown over the menus, which go back to the screen before.
-void KRMDovrinUILayer::LobbyActions::gameReady(KRMDovrinUILayer& root, const Request& /*request*/) {
+/// Instant play that found no table made one for the player, who is told so before it is shown.
+void KRMDovrinUILayer::LobbyActions::gameReady(KRMDovrinUILayer& root, const Request& request) {
+  if (request.text("seat") == kCreatorSeat && root.current_.get() == root.joinGame_.get()) {
+    if (root.currentView_) root.currentView_->showActivity(text(TextId::NoTableFoundCreatingGame));
+    root.showGamePending_ = true;
+    root.scheduleOnce(kShowGameKey, kNewTableDelay, &KRMDovrinUILayer::showGame);
+    return;
+  }
   root.showGame();
   root.removeCurrentViewActivity();
 }
@@ -312,6 +340,7 @@ void KRMDovrinUILayer::LobbyActions::lobbyReconnect(KRMDovrinUILayer& root, cons
 void KRMDovrinUILayer::LobbyActions::offlineMode(KRMDovrinUILayer& root, const Request& /*request*/) {
   root.closeMessagePopup();
   removeConnectionPopups(root, /*errors=*/true);
+  root.mainMenu_->setIsLocal(false);
   root.gotoMainScreen(true);
   root.dropLobby();
 }
@@ -349,14 +378,17 @@ void KRMDovrinUILayer::LobbyActions::scheduleQuitGame(KRMDovrinUILayer& root, co
   root.scheduleOnce(kQuitKey, kQuitDelay, &KRMDovrinUILayer::quitGameCall);
 }
 
-/// A guest's lobby goes with the table (and with it the mark of an offline game); a member's goes back
-/// online after an offline game and ends its WiFi play after a WiFi game.
+/// After a WiFi game, guest's or member's, WiFi play starts afresh, with nothing left listening or
+/// advertised. Otherwise a guest's lobby goes with the table (and with it the mark of an offline game), and
+/// a member's goes back online after an offline game.
 void KRMDovrinUILayer::LobbyActions::quitGame(KRMDovrinUILayer& root, const Request& /*request*/) {
   if (!root.lobby_) return;
   const GameSettings game = root.lobby_->getGameSettings();
   root.lobby_->quitGame();
   root.showUIView(true);
-  if (root.guest_) {
+  if (game.isWifi) {
+    root.restartWifiLobby();
+  } else if (root.guest_) {
     root.guest_ = false;
     root.offlineGame_ = false;
     root.dropLobby();
@@ -364,11 +396,6 @@ void KRMDovrinUILayer::LobbyActions::quitGame(KRMDovrinUILayer& root, const Requ
     root.dropLobby();
     root.offlineGame_ = false;
     if (network()) openOnlineLobby(root);
-  } else if (game.isWifi) {
-    KRMWifiPlayBridge::stopWifiPlay();
-    if (root.lobby_->getRouter()) KRMWifiPlayBridge::stopServer();
-    root.offlineGame_ = false;
-    root.lobby_->setRouter(nullptr);
   }
 }
 
@@ -398,7 +425,11 @@ void KRMDovrinUILayer::LobbyActions::setupOfflineMode(KRMDovrinUILayer& root, co
 
 // The screens and the table.
 
+/// Leaving a wizard of WiFi play ends it: no advertising, no connection and no server are left behind.
 void KRMDovrinUILayer::LobbyActions::back(KRMDovrinUILayer& root, const Request& /*request*/) {
+  const bool wizard =
+      root.current_.get() == root.createGame_.get() || root.current_.get() == root.joinGame_.get();
+  if (wizard && settings(root).isWifi) root.restartWifiLobby();
   root.gotoPrevScreen();
 }
 

@@ -14,6 +14,7 @@
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/help/KRMHintsView.h"
 #include "screens/help/KRMHowToPlayViewController.h"
+#include "screens/menus/KRMMainScreenController.h"
 #include "screens/root/KRMDovrinUILayer.h"
 #include "screens/setup/KRMOfflineSettingsViewController.h"
 #include "screens/start/KRMLetsPlayScreenController.h"
@@ -253,6 +254,9 @@ void KRMDovrinUILayer::StartActions::loginSuccess(KRMDovrinUILayer& root, const 
   root.setPortNumber(request.text("portNumber"));
   root.profile_->setMemberID(root.memberId_);
   root.playMusic();
+  root.mainScreen_->setFirstTimeLogin(true);
+  root.mainScreen_->setSequentialUpdate(true);
+  root.mainScreen_->getFriendNotifications(root.memberId_);
   root.gotoLobby();
   requestHint(kLoginHint);
 }
@@ -332,6 +336,7 @@ void KRMDovrinUILayer::StartActions::inAppStore(KRMDovrinUILayer& root, const Re
 void KRMDovrinUILayer::StartActions::playOnlineAction(KRMDovrinUILayer& root, const Request&) {
   logButton("MainMenu Play Online");
   if (needsAccount(root)) return;
+  root.mainScreen_->getMessages();
   if (!KRMNetworkConnectionBridge::isNetworkConnected()) {
     root.showMessage(localizedText(TextId::UnableToConnectOnline));
     return;

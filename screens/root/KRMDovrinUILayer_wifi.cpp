@@ -10,7 +10,10 @@
 #include "foundation/text/LocalizedText.h"
 #include "rules/cards/EUtilities.h"
 #include "rules/room/ELocalRouter.h"
+#include "screens/menus/KRMMainMenuView.h"
+#include "screens/menus/KRMMainMenuViewController.h"
 #include "screens/root/KRMDovrinUILayer.h"
+#include "screens/setup/KRMJoinGameViewController.h"
 #include "services/bridges/KRMGoogleAnalyticsBridge.h"
 #include "services/bridges/KRMWifiPlayBridge.h"
 #include "services/lobby/KRMLobby.h"
@@ -100,14 +103,23 @@ std::string KRMDovrinUILayer::playerName() const {
 }
 
 /// The menus in local mode, over a local lobby with its room server.
-void KRMDovrinUILayer::gotoWifiLobby() { restartWifiLobby(); }
+void KRMDovrinUILayer::gotoWifiLobby() {
+  mainMenu_->setIsLocal(true);
+  gotoView(mainMenu_.get());
+  restartWifiLobby();
+}
 
 void KRMDovrinUILayer::restartWifiLobby() {
   KRMWifiPlayBridge::stopWifiPlay();
   if (lobby_ && lobby_->getRouter()) KRMWifiPlayBridge::stopServer();
   dropLobby();
+  openLocalLobby();
+}
+
+void KRMDovrinUILayer::openLocalLobby() {
   const engine::Ref<KRMLobby> lobby = KRMLobby::create();
   lobby_ = lobby;
+  lobby->setModel(model_.get());
   lobby->setupLocalMode();
 }
 
@@ -115,8 +127,7 @@ void KRMDovrinUILayer::restartWifiLobby() {
 void KRMDovrinUILayer::gotoCreateWifiLobby() {
   joiningWifi_ = false;
   if (!lobby_) {
-    lobby_ = KRMLobby::create();
-    lobby_->setupLocalMode();
+    openLocalLobby();
   } else if (!lobby_->getRouter()) {
     lobby_->setupLocalMode();
   }
@@ -126,11 +137,9 @@ void KRMDovrinUILayer::gotoCreateWifiLobby() {
 
 /// A joiner is a client of the host and never opens a server, so the room server goes first.
 void KRMDovrinUILayer::gotoJoinWifiLobby(const std::string& address, int port) {
-  if (!lobby_) {
-    lobby_ = KRMLobby::create();
-    lobby_->setupLocalMode();
-  }
+  if (!lobby_) openLocalLobby();
   lobby_->setRouter(nullptr);
+  historyAndGotoView(joinGame_.get());
   navigate(action::kLobbyConnecting);
   KRMUserModel& member = *model_->getuserModel();
   lobby_->initWithHost(address, port, EUtilities::GetIntVal(member.getMemberID()), playerName(),
@@ -142,7 +151,11 @@ void KRMDovrinUILayer::gotoJoinWifiLobby(const std::string& address, int port) {
 
 void KRMDovrinUILayer::onWifiReady() {
   wifiErrors_ = 0;
-  if (joiningWifi_) return;
+  if (joiningWifi_) {
+    if (KRMMainMenuView* menu = mainMenu_->getMenuView()) menu->addWifiList();
+    joinGame_->setIsLocal(true);
+    return;
+  }
   KRMWifiPlayBridge::createServer(kAdvertisedPrefix + playerName());
   onServerCreated(std::string(kLoopback), kWifiPort);
 }

@@ -34,6 +34,8 @@ constexpr float kBackRaise = 5;
 constexpr engine::Size kNameBoxSize{280, 35};
 constexpr engine::Vec2 kNameBoxAt{240, 68};
 constexpr std::size_t kNameLength = 10;
+/// The WiFi tile stands right of the wheel, clear of the title above and the note below.
+constexpr engine::Vec2 kWifiAt{412, 145};
 
 /// A label for a button's picture: the button gives it its box, and its text stands in the box's middle.
 engine::Ref<engine::Label> buttonLabel(float size) {
@@ -96,6 +98,11 @@ void KRMOfflineSettingsView::addButtons() {
   backButton_ = createUIButtonView(back, back, buttonLabel(byLanguage(22.0f, 14.0f)),
                                    localizedText(TextId::Back), kBackFrame, actionHandler());
   if (backButton_) getContentLayer()->addChild(backButton_);
+  const std::string wifi = localizedImagePath(ImageId::PlayLocal);
+  const engine::Ref<engine::Sprite> tile = createImageView(wifi);
+  wifiButton_ = createUIButtonView(wifi, wifi, nullptr, "", tile ? tile->getContentSize() : engine::Size{},
+                                   actionHandler());
+  if (wifiButton_) getContentLayer()->addChild(wifiButton_);
 }
 
 void KRMOfflineSettingsView::addNameBox() {
@@ -122,6 +129,7 @@ void KRMOfflineSettingsView::arrange() {
   const engine::Size caption = captionSize();
   if (startButton_) startButton_->setPosition({kWidth - kButtonInset * caption.width, caption.height / 2});
   if (backButton_) backButton_->setPosition({kButtonInset * caption.width, caption.height / 2 + kBackRaise});
+  if (wifiButton_) wifiButton_->setPosition(kWifiAt);
 }
 
 void KRMOfflineSettingsView::initAfterBuildAndArrange() {
@@ -130,6 +138,7 @@ void KRMOfflineSettingsView::initAfterBuildAndArrange() {
 
 void KRMOfflineSettingsView::registerEvents() {
   if (backButton_) registerButtonEventNotifName(*backButton_, action::kStartGame);
+  if (wifiButton_) registerButtonEventNotifName(*wifiButton_, action::kLocalPlay);
 }
 
 void KRMOfflineSettingsView::activate() {

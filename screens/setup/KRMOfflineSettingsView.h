@@ -1,7 +1,7 @@
 // The offline settings screen: under the member's top bar, the player turns the wheel of target scores
 // (21, 31 or 51) and taps the start button, which asks for an offline game against the computer player with
-// that score; the back button goes back along the start road. The name box stays hidden, so the player
-// plays as "Me".
+// that score; the back button goes back along the start road, and the WiFi tile beside the wheel leads to
+// WiFi play with devices nearby. The name box stays hidden, so the player plays as "Me".
 #pragma once
 
 #include <string>
@@ -32,6 +32,7 @@ class KRMOfflineSettingsView : public KRMBaseView, public engine::EditBoxDelegat
   KRMOptionsPicker* getScorePicker() const { return picker_.get(); }
   KRMButton* getStartButton() const { return startButton_.get(); }
   KRMButton* getBackButton() const { return backButton_.get(); }
+  KRMButton* getWifiButton() const { return wifiButton_.get(); }
   engine::EditBox* getNameBox() const { return nameBox_.get(); }
   engine::Label* getNoteLabel() const { return note_.get(); }
   engine::Label* getTitleLabel() const { return title_.get(); }
@@ -52,6 +53,7 @@ class KRMOfflineSettingsView : public KRMBaseView, public engine::EditBoxDelegat
   engine::Ref<engine::Sprite> bottomPanel_;
   engine::Ref<KRMButton> startButton_;
   engine::Ref<KRMButton> backButton_;
+  engine::Ref<KRMButton> wifiButton_;
   engine::Ref<engine::EditBox> nameBox_;
 };
 

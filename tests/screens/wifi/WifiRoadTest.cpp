@@ -1,0 +1,249 @@
+// WiFi play from the running app, as far as one device goes: the offline settings' WiFi tile opens the local
+// main menu; hosting opens the room server and a listening server on the WiFi port and builds the table;
+// leaving it, as guest or member, leaves nothing listening and hosting works again; joining lists a game
+// that discovery found and connects to it as a client only; failures that repeat end in a message.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <typeinfo>
+
+#include "foundation/navigation/Actions.h"
+#include "foundation/navigation/Navigation.h"
+#include "foundation/text/LocalizedText.h"
+#include "rules/room/ELocalRouter.h"
+#include "screens/menus/KRMJoinWifiList.h"
+#include "screens/menus/KRMMainMenuView.h"
+#include "screens/menus/KRMMainMenuViewController.h"
+#include "screens/menus/KRMMainScreenController.h"
+#include "screens/root/KRMDovrinUILayer.h"
+#include "screens/setup/KRMCreateGameViewController.h"
+#include "screens/setup/KRMJoinGameViewController.h"
+#include "screens/setup/KRMOfflineSettingsView.h"
+#include "screens/setup/KRMOfflineSettingsViewController.h"
+#include "services/bridges/KRMWifiPlayBridge.h"
+#include "services/jni/JavaCall.h"
+#include "services/lobby/KRMLobby.h"
+#include "services/model/KRMModel.h"
+#include "services/socket/KRMEFSocket.h"
+#include "tests/support/App.h"
+#include "tests/support/Screens.h"
+
+namespace dovrin::test {
+namespace {
+
+constexpr int kPort = KRMDovrinUILayer::kWifiPort;
+
+/// Discovery on the loopback interface, so that this process hears its own advertisement.
+App::Options wifiOptions() { return App::Options{.settings = {{"dovrin.wifi.address", "127.0.0.1"}}}; }
+
+void setJavaProperty(const std::string& name, const std::string& value) {
+  jni::JavaStaticMethod("java/lang/System", "setProperty",
+                        "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;")
+      .callString(name, value);
+}
+
+/// Frames until `done` holds; false when `seconds` of real time pass first. Discovery and the Java side's
+/// sockets work in real time, however fast the frame clock runs.
+bool settle(App& app, const std::function<bool()>& done, double seconds = 30) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    app.step();
+  }
+  return true;
+}
+
+/// A socket bound to the loopback address and port, listening or not; -1 when it cannot be made.
+int bindLoopback(int port, bool listen) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool ok = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                  (!listen || ::listen(socket, 1) == 0);
+  if (ok) return socket;
+  ::close(socket);
+  return -1;
+}
+
+/// Whether a server listens on the port: the port is taken when it cannot be bound.
+bool listening(int port) {
+  const int socket = bindLoopback(port, /*listen=*/false);
+  if (socket >= 0) ::close(socket);
+  return socket < 0;
+}
+
+/// The offline settings' WiFi tile, as the player taps it.
+void openWifiMenu(App& app) {
+  KRMDovrinUILayer& root = rootOf();
+  root.gotoView(root.getOfflineSettingsController());
+  app.step();
+  auto* settings = dynamic_cast<KRMOfflineSettingsView*>(root.getCurrentView());
+  ASSERT_NE(settings, nullptr);
+  NavigationLog log;
+  app.tap(*settings->getWifiButton()->getMenuItem());
+  ASSERT_TRUE(log.saw(action::kLocalPlay)) << ::testing::PrintToString(log.actions());
+  ASSERT_NE(currentScreen<KRMMainMenuViewController>(), nullptr)
+      << typeid(*root.getCurrentController()).name() << ::testing::PrintToString(log.actions());
+  EXPECT_TRUE(root.getMainMenuController()->getIsLocal());
+  ASSERT_NE(root.getLobby(), nullptr);
+  EXPECT_TRUE(root.getLobby()->getGameSettings().isWifi);
+  EXPECT_EQ(root.getLobby()->getSocket(), nullptr) << "the menu alone opens no connection";
+}
+
+KRMMainMenuView& menuView() {
+  auto* menu = dynamic_cast<KRMMainMenuView*>(rootOf().getCurrentView());
+  EXPECT_NE(menu, nullptr);
+  return *menu;
+}
+
+/// Create on the local menu, then the wizard's request: the host's table, seen over the menus.
+void hostTable(App& app) {
+  KRMDovrinUILayer& root = rootOf();
+  NavigationLog log;
+  app.tap(*menuView().getCreateButton()->getMenuItem());
+  ASSERT_NE(currentScreen<KRMCreateGameViewController>(), nullptr);
+  ASSERT_TRUE(settle(app, [&] { return log.saw(action::kLobbyReady); }));
+  KRMLobby* lobby = root.getLobby();
+  ASSERT_NE(lobby->getSocket(), nullptr);
+  EXPECT_TRUE(lobby->getSocket()->IsServer());
+  EXPECT_NE(lobby->getRouter(), nullptr);
+  EXPECT_TRUE(listening(kPort));
+  EXPECT_FALSE(app.shows(localizedText(TextId::InitiatingLocalGame)));
+  navigate(action::kCreateGame, {{"score", "31"},
+                                 {"backgroundId", "0"},
+                                 {"timer", ""},
+                                 {"isPrivate", "0"},
+                                 {"friends", "0"},
+                                 {"password", "8062"}});
+  ASSERT_TRUE(settle(app, [&] { return !root.getUIHolder()->isVisible(); }))
+      << ::testing::PrintToString(app.texts());
+  EXPECT_NE(root.getLobby()->getFacade(), nullptr);
+  EXPECT_NE(currentScreen<KRMMainMenuViewController>(), nullptr) << "the menu waits under the table";
+}
+
+TEST(WifiRoad, AGuestOrAMemberHostsLeavesAndHostsAgain) {
+  struct Player {
+    const char* name;
+    bool guest;
+    const char* advertised;
+  };
+  const Player players[] = {{"", true, "Dovrin Game At Guest"}, {"Ali", false, "Dovrin Game At Ali"}};
+  for (const Player& player : players) {
+    SCOPED_TRACE(player.advertised);
+    App app(wifiOptions());
+    KRMDovrinUILayer& root = rootOf();
+    KRMDovrinUILayer::sharedModel()->getuserModel()->setDisplayName(player.name);
+    if (player.guest) navigate(action::kPlayOffline1);
+    ASSERT_EQ(root.isGuest(), player.guest);
+    openWifiMenu(app);
+    hostTable(app);
+    EXPECT_TRUE(settle(app, [&] {
+      return KRMWifiPlayBridge::getDeviceListJSONString("Dovrin Game At").find(player.advertised) !=
+             std::string::npos;
+    }));
+
+    navigate(action::kQuitGame);
+    EXPECT_TRUE(root.getUIHolder()->isVisible());
+    ASSERT_NE(currentScreen<KRMMainMenuViewController>(), nullptr)
+        << typeid(*root.getCurrentController()).name();
+    ASSERT_NE(root.getLobby(), nullptr);
+    EXPECT_TRUE(root.getLobby()->getGameSettings().isWifi);
+    EXPECT_EQ(root.getLobby()->getSocket(), nullptr);
+    EXPECT_TRUE(settle(
+        app, [] { return !listening(kPort); }, 5))
+        << "the server closes with the table";
+    ASSERT_NE(currentScreen<KRMMainMenuViewController>(), nullptr);
+
+    hostTable(app);
+    navigate(action::kQuitGame);
+    EXPECT_TRUE(settle(
+        app, [] { return !listening(kPort); }, 5));
+  }
+}
+
+TEST(WifiRoad, BackFromTheHostsWizardClosesItsServer) {
+  App app(wifiOptions());
+  openWifiMenu(app);
+  NavigationLog log;
+  app.tap(*menuView().getCreateButton()->getMenuItem());
+  ASSERT_TRUE(settle(app, [&] { return log.saw(action::kLobbyReady); }));
+  ASSERT_TRUE(listening(kPort));
+  navigate(action::kBack);
+  EXPECT_NE(currentScreen<KRMMainMenuViewController>(), nullptr);
+  EXPECT_FALSE(listening(kPort));
+  EXPECT_EQ(rootOf().getLobby()->getSocket(), nullptr);
+}
+
+/// A game that this process advertises stands for a device nearby; nobody listens on its port, so the
+/// connection attempt is as far as one device goes.
+TEST(WifiRoad, AJoinerPicksAGameFromTheListAndConnectsAsAClientOnly) {
+  App app(wifiOptions());
+  KRMDovrinUILayer& root = rootOf();
+  openWifiMenu(app);
+  KRMWifiPlayBridge::createServer("Dovrin Game At Nour");
+  ASSERT_TRUE(settle(app, [] {
+    return KRMWifiPlayBridge::getDeviceListJSONString("Dovrin Game At").find("Nour") != std::string::npos;
+  }));
+  NavigationLog log;
+  app.tap(*menuView().getJoinButton()->getMenuItem());
+  EXPECT_TRUE(root.isJoiningWifi());
+  EXPECT_EQ(root.getLobby()->getRouter(), nullptr);
+  ASSERT_TRUE(settle(app, [&] { return menuView().getWifiList() != nullptr; }))
+      << ::testing::PrintToString(app.texts()) << ::testing::PrintToString(log.actions());
+  ASSERT_TRUE(settle(app, [&] { return app.shows("Dovrin Game At Nour"); }));
+  app.tap("Dovrin Game At Nour");
+  ASSERT_TRUE(log.saw(action::kGotoJoinWifiNotif));
+  EXPECT_EQ(log.requests().back()->getString("ipaddress"), "127.0.0.1");
+  ASSERT_NE(currentScreen<KRMJoinGameViewController>(), nullptr);
+  EXPECT_TRUE(root.getJoinGameController()->isLocal());
+  KRMLobby* lobby = root.getLobby();
+  ASSERT_NE(lobby->getSocket(), nullptr);
+  EXPECT_FALSE(lobby->getSocket()->IsServer()) << "a joiner never opens a server";
+  EXPECT_EQ(lobby->getRouter(), nullptr);
+  EXPECT_FALSE(listening(kPort));
+}
+
+/// The port is taken by another program: the host is told once and is not asked again and again.
+TEST(WifiRoad, APortThatIsTakenEndsInAMessage) {
+  const int taken = bindLoopback(kPort, /*listen=*/true);
+  ASSERT_GE(taken, 0);
+  App app(wifiOptions());
+  KRMDovrinUILayer& root = rootOf();
+  openWifiMenu(app);
+  NavigationLog log;
+  app.tap(*menuView().getCreateButton()->getMenuItem());
+  const std::string disconnected = localizedText(TextId::YouGotDisconnected);
+  ASSERT_TRUE(settle(app, [&] { return app.shows(disconnected); })) << ::testing::PrintToString(app.texts());
+  EXPECT_NE(currentScreen<KRMMainScreenController>(), nullptr);
+  log.clear();
+  app.advance(5);
+  EXPECT_FALSE(log.saw(action::kLobbyConnecting)) << ::testing::PrintToString(log.actions());
+  EXPECT_EQ(root.getPopupStack().size(), 1u);
+  ::close(taken);
+}
+
+/// The Java side keeps failing: after a few tries the player reads that WiFi is off.
+TEST(WifiRoad, AWifiFailureThatKeepsComingEndsInAMessage) {
+  App app(wifiOptions());
+  KRMDovrinUILayer& root = rootOf();
+  openWifiMenu(app);
+  setJavaProperty("dovrin.wifi", "off");
+  root.onWifiError();
+  const std::string disabled = localizedText(TextId::WifiDisabled);
+  ASSERT_TRUE(settle(app, [&] { return app.shows(disabled); }));
+  app.advance(3);
+  EXPECT_EQ(root.getPopupStack().size(), 1u);
+  EXPECT_EQ(root.getLobby()->getSocket(), nullptr);
+  setJavaProperty("dovrin.wifi", "on");
+}
+
+}  // namespace
+}  // namespace dovrin::test
