@@ -56,10 +56,6 @@ void postRowAction(std::string_view action, engine::Object* answer) {
   KRMBaseController::sendNotification(request.get());
 }
 
-engine::Ref<engine::Dictionary> putBody() {
-  return engine::Dictionary::create({{std::string(rest_marker::kPut), rest_marker::kValue}});
-}
-
 }  // namespace
 
 KRMMainScreenController::KRMMainScreenController() = default;
@@ -113,16 +109,15 @@ void KRMMainScreenController::friendInvitationHandler(engine::Object* answer) {
   const auto* dictionary = dynamic_cast<engine::Dictionary*>(answer);
   const bool accept = dictionary && dictionary->getString("result") == kAccept;
   const Endpoint& endpoint = accept ? endpoint::kAcceptFriendRequest : endpoint::kRefuseFriendRequest;
-  send(kFriendRequestAnswer,
-       restRequest(endpoint, {memberId_, answerData(answer)->getString("MemberId")}, putBody()),
+  send(kFriendRequestAnswer, restRequest(endpoint, {memberId_, answerData(answer)->getString("MemberId")}),
        /*onlyWhenIdle=*/false);
   postRowAction(action::kShowFriendInvitatiomAccept, answer);
 }
 
 void KRMMainScreenController::markRead(engine::Object* answer, RequestType type,
                                        std::string_view hideAction) {
-  engine::Ref<engine::Dictionary> body = putBody();
-  body->set("IsRead", kRead);
+  // The endpoint's method adds the PUT marker to the body.
+  const engine::Ref<engine::Dictionary> body = engine::Dictionary::create({{"IsRead", kRead}});
   send(type, restRequest(endpoint::API_NOTIFICATION_UPDATE, {answerData(answer)->getString("Id")}, body),
        /*onlyWhenIdle=*/false);
   postRowAction(hideAction, answer);
