@@ -29,6 +29,7 @@ class KRMJoinWifiList : public KRMBasePopup,
 
   static engine::Ref<KRMJoinWifiList> create() { return engine::create<KRMJoinWifiList>(); }
 
+  using KRMBasePopup::init;
   /// Builds the list and reads the hosts once; polls when there are none.
   bool init() override;
 

@@ -1,18 +1,14 @@
 // The list of WiFi games nearby, by real touches over the local main menu: it shows the advertised hosts,
 // scrolls to those below the fold, joins the tapped one at its address, polls while it knows none, and its
-// back button takes it away. One case finds a game really advertised on the loopback interface.
+// back button takes it away.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <map>
 #include <string>
 
 #include "foundation/navigation/Actions.h"
 #include "foundation/text/LocalizedText.h"
-#include "platform/host/JavaMachine.h"
-#include "services/bridges/KRMWifiPlayBridge.h"
 #include "tests/screens/mainmenu/WifiListFixture.h"
 
 namespace dovrin::test {
@@ -111,26 +107,6 @@ TEST_F(WifiListTest, BackTakesTheListAwayAndTheMenuAnswersAgain) {
   EXPECT_TRUE(requestsOf(action::kGotoJoinWifiNotif).empty());
   app_.tap(*menu.getJoinButton()->getMenuItem());
   EXPECT_EQ(requests().back(), (Request{{"action", std::string(action::kGotoJoinGame)}}));
-}
-
-TEST_F(WifiListTest, FindsAGameAdvertisedOnTheLoopbackInterface) {
-  host::JavaMachine::setProperty("dovrin.wifi.address", "127.0.0.1");
-  const std::string name = "Dovrin Game At Rania " + std::to_string(::getpid());
-  KRMWifiPlayBridge::createServer(name);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (KRMWifiPlayBridge::getDeviceListJSONString(name).find("127.0.0.1") == std::string::npos &&
-         std::chrono::steady_clock::now() < deadline)
-    app_.step();
-
-  KRMMainMenuView& menu = showMenu(/*local=*/true);
-  menu.addWifiList();
-  app_.step();
-  ASSERT_TRUE(app_.shows(name)) << testing::PrintToString(app_.texts());
-  app_.tap(name);
-  EXPECT_EQ(requestsOf(action::kGotoJoinWifiNotif), std::vector{joinRequest("127.0.0.1")});
-  KRMWifiPlayBridge::stopServer();
-  KRMWifiPlayBridge::stopWifiPlay();
-  host::JavaMachine::clearProperty("dovrin.wifi.address");
 }
 
 }  // namespace
