@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -20,6 +22,20 @@
 
 namespace dovrin::test {
 namespace {
+
+/// Past the poll's moment, so that the frame clock's rounding cannot leave it for the next advance.
+constexpr float kPastPoll = 0.5f;
+constexpr int kRealSeconds = 10;
+
+/// Runs frames that take no time on the clock until `done` holds; false when ten seconds of real time pass.
+bool drainUntil(App& app, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kRealSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    app.host().frame(0, /*draw=*/false);
+  }
+  return true;
+}
 
 TEST(HomeInApp, LeavingTheOnlineRoadShowsItAndItsButtonsLeadOn) {
   App app;
@@ -52,7 +68,12 @@ TEST(HomeInApp, ShowsThePlayersAndGamesThatTheAppsPollerHears) {
   ASSERT_NE(currentScreen<KRMMainScreenController>(), nullptr);
   const std::string counts = formatText(TextId::UsersOnlineInGames, {"812", "97"});
   EXPECT_FALSE(app.shows(counts));
-  EXPECT_TRUE(app.stepUntil([&] { return app.shows(counts); }, 2 * KRMGamesPollerController::kInterval));
+  // Answers come in real time, in frames that take no time on the clock. A request that the home screen
+  // made as it opened ends first, so that the poll does not fall while it waits.
+  const KRMURLLoader& loader = *rootOf().getGamesPoller()->getLoader();
+  ASSERT_TRUE(drainUntil(app, [&] { return !loader.GetIsLoading(); }));
+  app.advance(KRMGamesPollerController::kInterval + kPastPoll);
+  EXPECT_TRUE(drainUntil(app, [&] { return app.shows(counts); }));
 }
 
 }  // namespace
