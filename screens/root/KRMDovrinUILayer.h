@@ -50,8 +50,6 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   static constexpr const char* kMusicTrack = "Sounds/musictrack.mp3";
   /// The background pattern's scale when the window is stretched alike on both axes.
   static constexpr float kPatternScale = 1.15f;
-  /// The port that a WiFi host listens on and a joiner connects to.
-  static constexpr int kWifiPort = 9600;
   /// A WiFi host plays as this member.
   static constexpr int kWifiHostId = 5000;
 

@@ -157,7 +157,7 @@ void KRMDovrinUILayer::onWifiReady() {
     return;
   }
   KRMWifiPlayBridge::createServer(kAdvertisedPrefix + playerName());
-  onServerCreated(std::string(kLoopback), kWifiPort);
+  onServerCreated(std::string(kLoopback), KRMWifiPlayBridge::getGamePort());
 }
 
 void KRMDovrinUILayer::onServerCreated(const std::string& address, int port) {

@@ -29,6 +29,8 @@ void KRMWifiPlayBridge::stopWifiPlay() { call("closeWifiPlay"); }
 
 void KRMWifiPlayBridge::stopServer() { call("stopServer"); }
 
+int KRMWifiPlayBridge::getGamePort() { return JavaStaticMethod(kClass, "gamePort", "()I").callInt(); }
+
 void KRMWifiPlayBridge::createServer(const std::string& name) {
   JavaStaticMethod(kClass, "createServer", kTextSignature).callVoid(name);
 }

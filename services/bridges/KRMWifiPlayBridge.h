@@ -15,6 +15,8 @@ class KRMWifiPlayBridge {
   static void initiateWifiCom(DelegateRef<WifiPlayListener> delegate);
   static void stopWifiPlay();
   static void stopServer();
+  /// The port that a game hosted here listens on: 9600 unless the Java side's settings name another.
+  static int getGamePort();
   /// Advertises a hosted game under the name.
   static void createServer(const std::string& name);
   /// Disconnects the peer of that label.

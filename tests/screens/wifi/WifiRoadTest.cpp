@@ -37,10 +37,15 @@
 namespace dovrin::test {
 namespace {
 
-constexpr int kPort = KRMDovrinUILayer::kWifiPort;
+int freePort();
+void setJavaProperty(const std::string& name, const std::string& value);
 
-/// Discovery on the loopback interface, so that this process hears its own advertisement.
-App::Options wifiOptions() { return App::Options{.settings = {{"dovrin.wifi.address", "127.0.0.1"}}}; }
+/// Discovery on the loopback interface, so that this process hears its own advertisement, and a port of
+/// this test's own, so that tests run side by side do not meet.
+App::Options wifiOptions(int port) {
+  return App::Options{
+      .settings = {{"dovrin.wifi.address", "127.0.0.1"}, {"dovrin.wifi.port", std::to_string(port)}}};
+}
 
 void setJavaProperty(const std::string& name, const std::string& value) {
   jni::JavaStaticMethod("java/lang/System", "setProperty",
@@ -71,6 +76,16 @@ int bindLoopback(int port, bool listen) {
   if (ok) return socket;
   ::close(socket);
   return -1;
+}
+
+/// A port that nothing uses now, as the system hands one out.
+int freePort() {
+  const int socket = bindLoopback(0, /*listen=*/false);
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+  ::close(socket);
+  return ntohs(address.sin_port);
 }
 
 /// Whether a server listens on the port: the port is taken when it cannot be bound.
@@ -105,7 +120,7 @@ KRMMainMenuView& menuView() {
 }
 
 /// Create on the local menu, then the wizard's request: the host's table, seen over the menus.
-void hostTable(App& app) {
+void hostTable(App& app, int port) {
   KRMDovrinUILayer& root = rootOf();
   NavigationLog log;
   app.tap(*menuView().getCreateButton()->getMenuItem());
@@ -115,7 +130,7 @@ void hostTable(App& app) {
   ASSERT_NE(lobby->getSocket(), nullptr);
   EXPECT_TRUE(lobby->getSocket()->IsServer());
   EXPECT_NE(lobby->getRouter(), nullptr);
-  EXPECT_TRUE(listening(kPort));
+  EXPECT_TRUE(listening(port));
   EXPECT_FALSE(app.shows(localizedText(TextId::InitiatingLocalGame)));
   navigate(action::kCreateGame, {{"score", "31"},
                                  {"backgroundId", "0"},
@@ -138,13 +153,14 @@ TEST(WifiRoad, AGuestOrAMemberHostsLeavesAndHostsAgain) {
   const Player players[] = {{"", true, "Dovrin Game At Guest"}, {"Ali", false, "Dovrin Game At Ali"}};
   for (const Player& player : players) {
     SCOPED_TRACE(player.advertised);
-    App app(wifiOptions());
+    const int port = freePort();
+    App app(wifiOptions(port));
     KRMDovrinUILayer& root = rootOf();
     KRMDovrinUILayer::sharedModel()->getuserModel()->setDisplayName(player.name);
     if (player.guest) navigate(action::kPlayOffline1);
     ASSERT_EQ(root.isGuest(), player.guest);
     openWifiMenu(app);
-    hostTable(app);
+    hostTable(app, port);
     EXPECT_TRUE(settle(app, [&] {
       return KRMWifiPlayBridge::getDeviceListJSONString("Dovrin Game At").find(player.advertised) !=
              std::string::npos;
@@ -158,34 +174,36 @@ TEST(WifiRoad, AGuestOrAMemberHostsLeavesAndHostsAgain) {
     EXPECT_TRUE(root.getLobby()->getGameSettings().isWifi);
     EXPECT_EQ(root.getLobby()->getSocket(), nullptr);
     EXPECT_TRUE(settle(
-        app, [] { return !listening(kPort); }, 5))
+        app, [port] { return !listening(port); }, 5))
         << "the server closes with the table";
     ASSERT_NE(currentScreen<KRMMainMenuViewController>(), nullptr);
 
-    hostTable(app);
+    hostTable(app, port);
     navigate(action::kQuitGame);
     EXPECT_TRUE(settle(
-        app, [] { return !listening(kPort); }, 5));
+        app, [port] { return !listening(port); }, 5));
   }
 }
 
 TEST(WifiRoad, BackFromTheHostsWizardClosesItsServer) {
-  App app(wifiOptions());
+  const int port = freePort();
+  App app(wifiOptions(port));
   openWifiMenu(app);
   NavigationLog log;
   app.tap(*menuView().getCreateButton()->getMenuItem());
   ASSERT_TRUE(settle(app, [&] { return log.saw(action::kLobbyReady); }));
-  ASSERT_TRUE(listening(kPort));
+  ASSERT_TRUE(listening(port));
   navigate(action::kBack);
   EXPECT_NE(currentScreen<KRMMainMenuViewController>(), nullptr);
-  EXPECT_FALSE(listening(kPort));
+  EXPECT_FALSE(listening(port));
   EXPECT_EQ(rootOf().getLobby()->getSocket(), nullptr);
 }
 
 /// A game that this process advertises stands for a device nearby; nobody listens on its port, so the
 /// connection attempt is as far as one device goes.
 TEST(WifiRoad, AJoinerPicksAGameFromTheListAndConnectsAsAClientOnly) {
-  App app(wifiOptions());
+  const int port = freePort();
+  App app(wifiOptions(port));
   KRMDovrinUILayer& root = rootOf();
   openWifiMenu(app);
   KRMWifiPlayBridge::createServer("Dovrin Game At Nour");
@@ -208,14 +226,15 @@ TEST(WifiRoad, AJoinerPicksAGameFromTheListAndConnectsAsAClientOnly) {
   ASSERT_NE(lobby->getSocket(), nullptr);
   EXPECT_FALSE(lobby->getSocket()->IsServer()) << "a joiner never opens a server";
   EXPECT_EQ(lobby->getRouter(), nullptr);
-  EXPECT_FALSE(listening(kPort));
+  EXPECT_FALSE(listening(port));
 }
 
 /// The port is taken by another program: the host is told once and is not asked again and again.
 TEST(WifiRoad, APortThatIsTakenEndsInAMessage) {
-  const int taken = bindLoopback(kPort, /*listen=*/true);
+  const int port = freePort();
+  const int taken = bindLoopback(port, /*listen=*/true);
   ASSERT_GE(taken, 0);
-  App app(wifiOptions());
+  App app(wifiOptions(port));
   KRMDovrinUILayer& root = rootOf();
   openWifiMenu(app);
   NavigationLog log;
@@ -232,7 +251,8 @@ TEST(WifiRoad, APortThatIsTakenEndsInAMessage) {
 
 /// The Java side keeps failing: after a few tries the player reads that WiFi is off.
 TEST(WifiRoad, AWifiFailureThatKeepsComingEndsInAMessage) {
-  App app(wifiOptions());
+  const int port = freePort();
+  App app(wifiOptions(port));
   KRMDovrinUILayer& root = rootOf();
   openWifiMenu(app);
   setJavaProperty("dovrin.wifi", "off");

@@ -13,6 +13,8 @@ public final class Settings {
   public static final String WIFI = "dovrin.wifi";
   /** The address of the interface on which WiFi games are advertised and discovered. */
   public static final String WIFI_ADDRESS = "dovrin.wifi.address";
+  /** The port that hosted WiFi games listen on, so that games run side by side need not share one. */
+  public static final String WIFI_PORT = "dovrin.wifi.port";
   /** The screen density in dpi that the game is told. */
   public static final String DPI = "dovrin.dpi";
   /** The screen-size class that the game is told: 1 small, 2 normal, 3 large, 4 extra large. */

@@ -4,6 +4,7 @@ import com.vq.dovrin.platform.Json;
 import com.vq.dovrin.platform.Log;
 import com.vq.dovrin.platform.MainLoop;
 import com.vq.dovrin.platform.NativeLibrary;
+import com.vq.dovrin.platform.Settings;
 import com.vq.dovrin.platform.Threads;
 import com.vq.dovrin.servercom.KRMTCPServerWrapper;
 import com.vq.dovrin.util.KRMInternetConnectionChecker;
@@ -21,7 +22,7 @@ public final class KRMWifiPlayHelper {
     NativeLibrary.load();
   }
 
-  /** The port that hosted games listen on. */
+  /** The port that hosted games listen on, unless the settings name another. */
   public static final int GAME_PORT = 9600;
 
   private static final ExecutorService worker = Executors.newSingleThreadExecutor(Threads.daemon("wifi"));
@@ -59,7 +60,7 @@ public final class KRMWifiPlayHelper {
   public static void createServer(String name) {
     worker.execute(() -> {
       try {
-        discovery.advertise(name, GAME_PORT);
+        discovery.advertise(name, gamePort());
       } catch (IOException | RuntimeException e) {
         Log.warn("WiFi", "cannot advertise " + name, e);
       }
@@ -68,6 +69,11 @@ public final class KRMWifiPlayHelper {
 
   public static void closeClient(String peer) {
     KRMTCPServerWrapper.closeClient(peer);
+  }
+
+  /** The port that this computer's hosted game listens on. */
+  public static int gamePort() {
+    return Settings.integer(Settings.WIFI_PORT, GAME_PORT);
   }
 
   /** The discovered hosts whose name contains the prefix: a JSON object from name to address. */
