@@ -16,7 +16,7 @@ class KRMHowToPlayView : public KRMBaseView, public engine::ScrollViewDelegate {
   static constexpr float kRuleSize = 16;
   static constexpr float kBackCaptionSize = 14;
   /// Every text of the screen is this much smaller in Arabic.
-  static constexpr float kArabicShrink = 8;
+  static constexpr float kArabicShrink = 4;
   static constexpr engine::Size kViewSize{480, 260};
   static constexpr engine::Vec2 kViewPosition{0, 15};
 
