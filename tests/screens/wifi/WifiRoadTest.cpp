@@ -141,6 +141,8 @@ void hostTable(App& app, int port) {
   ASSERT_TRUE(settle(app, [&] { return !root.getUIHolder()->isVisible(); }))
       << ::testing::PrintToString(app.texts());
   EXPECT_NE(root.getLobby()->getFacade(), nullptr);
+  EXPECT_TRUE(root.getPopupStack().empty())
+      << "no login error, no message: " << ::testing::PrintToString(app.texts());
   EXPECT_NE(currentScreen<KRMMainMenuViewController>(), nullptr) << "the menu waits under the table";
 }
 
@@ -185,7 +187,7 @@ TEST(WifiRoad, AGuestOrAMemberHostsLeavesAndHostsAgain) {
   }
 }
 
-TEST(WifiRoad, BackFromTheHostsWizardClosesItsServer) {
+TEST(WifiRoad, TheBackKeyFromTheHostsWizardClosesItsServer) {
   const int port = freePort();
   App app(wifiOptions(port));
   openWifiMenu(app);
@@ -193,10 +195,14 @@ TEST(WifiRoad, BackFromTheHostsWizardClosesItsServer) {
   app.tap(*menuView().getCreateButton()->getMenuItem());
   ASSERT_TRUE(settle(app, [&] { return log.saw(action::kLobbyReady); }));
   ASSERT_TRUE(listening(port));
-  navigate(action::kBack);
+  app.pressBack();
+  app.step();
   EXPECT_NE(currentScreen<KRMMainMenuViewController>(), nullptr);
-  EXPECT_FALSE(listening(port));
+  EXPECT_TRUE(settle(
+      app, [port] { return !listening(port); }, 5));
   EXPECT_EQ(rootOf().getLobby()->getSocket(), nullptr);
+  app.pressBack();
+  EXPECT_NE(rootOf().getQuitDialog(), nullptr) << "the back key on the menu asks whether to quit";
 }
 
 /// A game that this process advertises stands for a device nearby; nobody listens on its port, so the
@@ -227,6 +233,35 @@ TEST(WifiRoad, AJoinerPicksAGameFromTheListAndConnectsAsAClientOnly) {
   EXPECT_FALSE(lobby->getSocket()->IsServer()) << "a joiner never opens a server";
   EXPECT_EQ(lobby->getRouter(), nullptr);
   EXPECT_FALSE(listening(port));
+}
+
+/// The host is asked about a newcomer by name; a record without a name asks nothing, and without a room
+/// server neither answer goes anywhere.
+TEST(WifiRoad, TheHostIsAskedWhetherANewcomerMaySitDown) {
+  struct Case {
+    const char* joinMessage;
+    const char* question;
+  };
+  const Case cases[] = {{"/local#1,200,Nour,1", "Allow Nour to Join?"}, {"/local#1,200", nullptr}};
+  const int port = freePort();
+  App app(wifiOptions(port));
+  KRMDovrinUILayer& root = rootOf();
+  openWifiMenu(app);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.joinMessage);
+    navigate(action::kShowWifiJoinRequestPopup, {{"joinMessage", test.joinMessage}});
+    app.step();
+    if (test.question == nullptr) {
+      EXPECT_EQ(root.getCurrentMessagePopup(), nullptr);
+      continue;
+    }
+    ASSERT_NE(root.getCurrentMessagePopup(), nullptr);
+    EXPECT_TRUE(app.shows(test.question)) << ::testing::PrintToString(app.texts());
+  }
+  root.getLobby()->setRouter(nullptr);
+  navigate(action::kRejectWifiPlayer, {{"joinMessage", "/local#1,200,Nour,1"}});
+  navigate(action::kAddWifiPlayer, {{"joinMessage", "/local#1,200,Nour,1"}});
+  EXPECT_EQ(root.getLobby()->getSocket(), nullptr);
 }
 
 /// The port is taken by another program: the host is told once and is not asked again and again.
