@@ -235,6 +235,33 @@ TEST(WifiRoad, AJoinerPicksAGameFromTheListAndConnectsAsAClientOnly) {
   EXPECT_FALSE(listening(port));
 }
 
+/// On the instant-play screen, seat 0 means that a new table was made for the player, who reads so for two
+/// seconds before it is shown; any other seat shows the table at once.
+TEST(WifiRoad, ATableMadeForTheJoinerIsShownAfterSayingSo) {
+  struct Case {
+    const char* seat;
+    float wait;
+  };
+  const Case cases[] = {{"0", 2.0f}, {"2", 0.0f}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.seat);
+    App app(wifiOptions(freePort()));
+    KRMDovrinUILayer& root = rootOf();
+    openWifiMenu(app);
+    root.historyAndGotoView(root.getJoinGameController());
+    navigate(action::kGameReady, {{"seat", test.seat}});
+    if (test.wait > 0) {
+      EXPECT_TRUE(app.shows(localizedText(TextId::NoTableFoundCreatingGame)));
+      app.advance(test.wait - 0.1f);
+      EXPECT_NE(currentScreen<KRMJoinGameViewController>(), nullptr);
+      EXPECT_TRUE(root.getUIHolder()->isVisible());
+      app.advance(0.2f);
+    }
+    EXPECT_NE(currentScreen<KRMMainMenuViewController>(), nullptr);
+    EXPECT_FALSE(root.getUIHolder()->isVisible());
+  }
+}
+
 /// The host is asked about a newcomer by name; a record without a name asks nothing, and without a room
 /// server neither answer goes anywhere.
 TEST(WifiRoad, TheHostIsAskedWhetherANewcomerMaySitDown) {
