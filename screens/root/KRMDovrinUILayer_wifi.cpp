@@ -13,6 +13,7 @@
 #include "screens/menus/KRMMainMenuView.h"
 #include "screens/menus/KRMMainMenuViewController.h"
 #include "screens/root/KRMDovrinUILayer.h"
+#include "screens/setup/KRMCreateGameViewController.h"
 #include "screens/setup/KRMJoinGameViewController.h"
 #include "services/bridges/KRMGoogleAnalyticsBridge.h"
 #include "services/bridges/KRMWifiPlayBridge.h"
@@ -170,7 +171,8 @@ void KRMDovrinUILayer::onServerCreated(const std::string& address, int port) {
   offlineGame_ = false;
 }
 
-/// A failure is retried a few times; one that keeps coming ends the attempt with a message.
+/// A failure is retried a few times; one that keeps coming ends the attempt, back on the menu, with a
+/// message.
 void KRMDovrinUILayer::onWifiError() {
   if (!lobby_) return;
   KRMWifiPlayBridge::stopWifiPlay();
@@ -182,6 +184,7 @@ void KRMDovrinUILayer::onWifiError() {
   removeCurrentViewActivity();
   closeMessagePopup();
   restartWifiLobby();
+  if (current_.get() == createGame_.get() || current_.get() == joinGame_.get()) gotoPrevScreen();
   showMessage(localizedText(TextId::WifiDisabled));
 }
 

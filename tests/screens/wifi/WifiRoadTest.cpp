@@ -317,6 +317,7 @@ TEST(WifiRoad, AWifiFailureThatKeepsComingEndsInAMessage) {
   App app(wifiOptions(port));
   KRMDovrinUILayer& root = rootOf();
   openWifiMenu(app);
+  root.historyAndGotoView(root.getCreateGameController());
   setJavaProperty("dovrin.wifi", "off");
   root.onWifiError();
   const std::string disabled = localizedText(TextId::WifiDisabled);
@@ -324,6 +325,7 @@ TEST(WifiRoad, AWifiFailureThatKeepsComingEndsInAMessage) {
   app.advance(3);
   EXPECT_EQ(root.getPopupStack().size(), 1u);
   EXPECT_EQ(root.getLobby()->getSocket(), nullptr);
+  EXPECT_NE(currentScreen<KRMMainMenuViewController>(), nullptr);
   setJavaProperty("dovrin.wifi", "on");
 }
 
