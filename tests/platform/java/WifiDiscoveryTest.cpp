@@ -20,13 +20,12 @@ TEST_F(WifiDiscovery, FindsAnAdvertisedGameUntilItStops) {
   const std::string name = "Dovrin Game At \xD8\xB9\xD9\x84\xD9\x8A";
   KRMWifiPlayBridge::createServer(name);
   const std::string found = "{\"" + name + "\":\"127.0.0.1\"}";
-  EXPECT_TRUE(
-      drainUntil([&] { return KRMWifiPlayBridge::getDeviceListJSONString("Dovrin Game At") == found; }));
+  // Asked by the whole name: games that other tests advertise on this computer at the same time stay out.
+  EXPECT_TRUE(drainUntil([&] { return KRMWifiPlayBridge::getDeviceListJSONString(name) == found; }));
   EXPECT_EQ(KRMWifiPlayBridge::getDeviceListJSONString("Other Game"), "{}");
 
   KRMWifiPlayBridge::stopServer();
-  EXPECT_TRUE(
-      drainUntil([] { return KRMWifiPlayBridge::getDeviceListJSONString("Dovrin Game At") == "{}"; }));
+  EXPECT_TRUE(drainUntil([&] { return KRMWifiPlayBridge::getDeviceListJSONString(name) == "{}"; }));
   KRMWifiPlayBridge::stopWifiPlay();
 }
 
