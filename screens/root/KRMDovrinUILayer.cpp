@@ -306,9 +306,8 @@ void KRMDovrinUILayer::gotoMainScreen(bool withHistory) {
   KRMWifiPlayBridge::stopWifiPlay();
   purgeHistory();
   if (withHistory) {
-    const std::string& member = model_->getuserModel()->getMemberID();
-    if (!member.empty() && KRMNetworkConnectionBridge::isNetworkConnected())
-      mainScreen_->getFriendNotifications(member);
+    if (hasMember() && KRMNetworkConnectionBridge::isNetworkConnected())
+      mainScreen_->getFriendNotifications(model_->getuserModel()->getMemberID());
     gotoView(mainScreen_.get());
   } else {
     replaceCurrentViewWith(mainScreen_.get());
@@ -398,6 +397,12 @@ void KRMDovrinUILayer::dropLobby() {
   lobbyReady_ = false;
   pendingLobbyRequest_.reset();
   if (const engine::Ref<KRMLobby> lobby = std::move(lobby_)) lobby->quitGame();
+}
+
+/// The profile holds a blank, not an empty text, while nobody is signed in.
+bool KRMDovrinUILayer::hasMember() const {
+  const std::string& id = model_->getuserModel()->getMemberID();
+  return id.find_first_not_of(' ') != std::string::npos;
 }
 
 void KRMDovrinUILayer::logAction(std::string_view action) {

@@ -206,6 +206,8 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   void dropLobby();
   /// Drops any lobby and opens the online one for the signed-in member, connecting it.
   void openOnlineLobby();
+  /// Whether the profile is a signed-in member's.
+  bool hasMember() const;
   /// Tells analytics that an action ran, or that a button was pressed.
   static void logAction(std::string_view action);
   static void logButton(std::string_view label);

@@ -5,6 +5,7 @@
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/scene/Director.h"
 #include "screens/account/KRMSignUpScreenController.h"
+#include "screens/help/KRMHelpPopup.h"
 #include "screens/menus/KRMMainMenuViewController.h"
 #include "screens/menus/KRMMainScreenController.h"
 #include "screens/root/KRMDovrinUILayer.h"
@@ -51,6 +52,12 @@ void KRMDovrinUILayer::handleBackKey() {
     removePopup(message);
     return;
   }
+  // The help and the settings menu belong to the screen under them: they close before it steps back.
+  if (const engine::Ref<KRMHelpPopup> help = helpPopup_; help && isShown(help.get())) {
+    help->buttonHandler();
+    return;
+  }
+  if (hideMainMenuSettings()) return;
   const KRMBaseController* screen = current_.get();
   if (atTable || screen == mainScreen_.get() || screen == mainMenu_.get()) {
     mainScreenControllerBackClicked();

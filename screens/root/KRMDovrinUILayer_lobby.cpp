@@ -133,7 +133,7 @@ GameSettings KRMDovrinUILayer::LobbyActions::settings(const KRMDovrinUILayer& ro
 }
 
 bool KRMDovrinUILayer::LobbyActions::hasAccount(const KRMDovrinUILayer& root) {
-  return !root.serverIp_.empty() && !root.model_->getuserModel()->getMemberID().empty();
+  return !root.serverIp_.empty() && root.hasMember();
 }
 
 bool KRMDovrinUILayer::LobbyActions::openOnlineLobby(KRMDovrinUILayer& root) {

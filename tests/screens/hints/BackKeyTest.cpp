@@ -76,6 +76,31 @@ TEST(BackKey, OnTheOfflineSettingsStepsBackAScreen) {
   EXPECT_EQ(rootOf().getQuitDialog(), nullptr);
 }
 
+/// The help and the settings menu opened on a screen close before the screen steps back.
+TEST(BackKey, OnTheOfflineSettingsClosesItsHelpThenItsSettingsMenuFirst) {
+  App app(offlineApp());
+  KRMBaseController* settingsScreen = rootOf().getOfflineSettingsController();
+  rootOf().historyAndGotoView(settingsScreen);
+  app.step();
+  app.tap("Misc/setting_button.png");
+  app.step();
+  ASSERT_NE(rootOf().getSettingsPopup(), nullptr);
+  ASSERT_TRUE(rootOf().getSettingsPopup()->isVisible());
+  pressBack(app);
+  EXPECT_FALSE(rootOf().getSettingsPopup()->isVisible());
+  EXPECT_EQ(rootOf().getCurrentController(), settingsScreen);
+
+  navigate(action::kShowHelpPopup);
+  app.step();
+  ASSERT_NE(rootOf().getHelpPopup(), nullptr);
+  pressBack(app);
+  EXPECT_EQ(rootOf().getHelpPopup(), nullptr);
+  EXPECT_TRUE(rootOf().getPopupStack().empty());
+  EXPECT_EQ(rootOf().getCurrentController(), settingsScreen);
+  pressBack(app);
+  EXPECT_EQ(rootOf().getCurrentController(), rootOf().getSplashController());
+}
+
 /// Under the message popup a question, over it a closed hint: only the message goes.
 TEST(BackKey, ClosesTheMessagePopupOnTopAndNothingElse) {
   App app(offlineApp());

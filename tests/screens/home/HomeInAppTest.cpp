@@ -68,12 +68,14 @@ TEST(HomeInApp, ShowsThePlayersAndGamesThatTheAppsPollerHears) {
   ASSERT_NE(currentScreen<KRMMainScreenController>(), nullptr);
   const std::string counts = formatText(TextId::UsersOnlineInGames, {"812", "97"});
   EXPECT_FALSE(app.shows(counts));
-  // Answers come in real time, in frames that take no time on the clock. A request that the home screen
-  // made as it opened ends first, so that the poll does not fall while it waits.
+  // Answers come in real time, in frames that take no time on the clock.
   const KRMURLLoader& loader = *rootOf().getGamesPoller()->getLoader();
   ASSERT_TRUE(drainUntil(app, [&] { return !loader.GetIsLoading(); }));
   app.advance(KRMGamesPollerController::kInterval + kPastPoll);
   EXPECT_TRUE(drainUntil(app, [&] { return app.shows(counts); }));
+  // Nobody is signed in: nobody's notifications are asked for.
+  for (const std::string& path : service.paths())
+    EXPECT_EQ(path.find("/members/"), std::string::npos) << path;
 }
 
 }  // namespace
