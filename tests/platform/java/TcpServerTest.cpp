@@ -132,7 +132,9 @@ TEST_F(TcpServer, ReleasingTheHostClosesEveryPeer) {
   server_.reset();
   EXPECT_TRUE(first.stream.closedByPeer());
   EXPECT_TRUE(second.stream.closedByPeer());
-  EXPECT_FALSE(LoopbackStream::connectTo(port_).isOpen());
+  // The server no longer listens. (A connection attempt would not show it: once the port is free, a test
+  // running beside this one may take it.)
+  EXPECT_EQ(jni::JavaStaticMethod(java_class::kTcpServer, "getLocalPort", "()I").callInt(), -1);
 }
 
 }  // namespace
