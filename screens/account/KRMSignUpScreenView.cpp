@@ -3,13 +3,10 @@
 #include "foundation/kit/AppFont.h"
 #include "foundation/kit/Layout.h"
 #include "foundation/navigation/Navigation.h"
-#include "foundation/settings/SettingKeys.h"
 #include "foundation/sound/KRMSoundManager.h"
 #include "foundation/text/LocalizedText.h"
-#include "platform/engine/platform/Settings.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "services/bridges/KRMGoogleAnalyticsBridge.h"
-#include "services/bridges/KRMLanguageSettingsBridge.h"
 #include "services/bridges/KRMNetworkConnectionBridge.h"
 #include "services/rest/ResponderDelegate.h"
 
@@ -28,13 +25,8 @@ constexpr engine::Vec2 kSoundPosition{24, 297.6f};
 constexpr engine::Vec2 kArabicPosition{432, 17};
 constexpr engine::Vec2 kEnglishPosition{384, 16};
 constexpr float kSocialLabelSize = 20;
-constexpr float kArabicNameSize = 16;
-constexpr float kEnglishNameSize = 18;
-constexpr engine::Color3B kCurrentLanguageColor{255, 255, 0};
 constexpr engine::Size kSignInIndicatorSize{480, 320};
 constexpr engine::Vec2 kSignInIndicatorPosition{240, 160};
-constexpr int kEnglish = 0;
-constexpr int kArabic = 1;
 
 void place(engine::Node* node, engine::Vec2 position) {
   if (node) node->setPosition(position);
@@ -61,17 +53,6 @@ engine::Ref<KRMButton> KRMSignUpScreenView::addLargeButton(ImageId image, KRMBut
   return button;
 }
 
-engine::Ref<KRMButton> KRMSignUpScreenView::addLanguageButton(const char* name, float size, bool current,
-                                                              bool shown, Handler handler) {
-  engine::Ref<engine::Label> label = appLabel(name, size);
-  label->setColor(current ? kCurrentLanguageColor : kLabelColor);
-  engine::Ref<KRMButton> button = KRMButton::buttonWithLabel(label, call(handler));
-  button->setVisible(shown);
-  button->setTouchEnabled(shown);
-  getContentLayer()->addChild(button);
-  return button;
-}
-
 void KRMSignUpScreenView::buildView() {
   KRMBaseView::buildView();
   sound_ = KRMSoundManager::getInstance();
@@ -83,11 +64,11 @@ void KRMSignUpScreenView::buildView() {
   buildLargeButtons();
   buildSoundButtons();
   // Both language buttons, only where the device can show Arabic.
-  const bool arabicSupported = KRMLanguageSettingsBridge::isArabicSupported() != 0;
-  arabic_ = addLanguageButton(kArabicName, kArabicNameSize, isArabic(), arabicSupported,
-                              &KRMSignUpScreenView::setArabicLanguage);
-  english_ = addLanguageButton(kEnglishName, kEnglishNameSize, !isArabic(), arabicSupported,
-                               &KRMSignUpScreenView::setEnglishLanguage);
+  LanguageButtons languages =
+      LanguageButtons::add(*getContentLayer(), call(&KRMSignUpScreenView::setArabicLanguage),
+                           call(&KRMSignUpScreenView::setEnglishLanguage));
+  arabic_ = std::move(languages.arabic);
+  english_ = std::move(languages.english);
 }
 
 void KRMSignUpScreenView::buildLargeButtons() {
@@ -154,21 +135,9 @@ void KRMSignUpScreenView::doFacebookLogin() {
 
 void KRMSignUpScreenView::skipSignup() { navigate(action::kPlayOffline1); }
 
-void KRMSignUpScreenView::setArabicLanguage() { chooseLanguage(true); }
+void KRMSignUpScreenView::setArabicLanguage() { LanguageButtons::choose(true); }
 
-void KRMSignUpScreenView::setEnglishLanguage() { chooseLanguage(false); }
-
-void KRMSignUpScreenView::chooseLanguage(bool arabic) {
-  engine::Settings& settings = engine::Settings::getInstance();
-  if (isArabic() != arabic) {
-    KRMLanguageSettingsBridge::setLanguage(arabic ? "ar" : "en");
-    navigate(action::kLanguageChanged);
-    settings.setIntegerForKey(setting::kLanguage, arabic ? kArabic : kEnglish);
-    settings.flush();
-  }
-  settings.setBoolForKey(setting::kLanguageButton, true);
-  settings.flush();
-}
+void KRMSignUpScreenView::setEnglishLanguage() { LanguageButtons::choose(false); }
 
 void KRMSignUpScreenView::ToggleMusic() {
   sound_->toggleMuted();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/kit/KRMBaseView.h"
+#include "screens/settings/LanguageButtons.h"
 
 namespace dovrin {
 
@@ -20,8 +21,8 @@ class KRMSignUpScreenView : public KRMBaseView {
   static constexpr const char* kDivider = "divider_linenew.png";
   static constexpr const char* kSoundOn = "Misc/soundon.png";
   static constexpr const char* kSoundOff = "Misc/soundoff.png";
-  static constexpr const char* kArabicName = "العربية";
-  static constexpr const char* kEnglishName = "English";
+  static constexpr const char* kArabicName = LanguageButtons::kArabicName;
+  static constexpr const char* kEnglishName = LanguageButtons::kEnglishName;
 
   void buildView() override;
   void arrange() override;
@@ -59,10 +60,7 @@ class KRMSignUpScreenView : public KRMBaseView {
   /// A large button of the localized picture, wobbling, added to the content layer.
   engine::Ref<KRMButton> addLargeButton(ImageId image, KRMButton::Callback onTap);
   /// A button of the language's own name, yellow for the language shown now; hidden unless `shown`.
-  engine::Ref<KRMButton> addLanguageButton(const char* name, float size, bool current, bool shown,
-                                           Handler handler);
   /// Switches to the language when it is not the one shown now, and records that a language was chosen.
-  void chooseLanguage(bool arabic);
   void showMuteState();
   std::array<KRMButton*, 4> largeButtons() const;
 

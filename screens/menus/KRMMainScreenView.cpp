@@ -15,7 +15,6 @@
 #include "screens/menus/KRMInfoView.h"
 #include "screens/menus/KRMMainScreenController.h"
 #include "screens/menus/KRMTopInfoView.h"
-#include "services/bridges/KRMLanguageSettingsBridge.h"
 
 namespace dovrin {
 namespace {
@@ -31,11 +30,6 @@ constexpr int kInfoPanelZ = 230;
 /// Above the English button's line: the Arabic face's line is taller and would reach below the screen.
 constexpr engine::Vec2 kArabicPosition{432, 17};
 constexpr engine::Vec2 kEnglishPosition{384, 16};
-constexpr float kArabicNameSize = 16;
-constexpr float kEnglishNameSize = 18;
-constexpr engine::Color3B kCurrentLanguageColor{255, 255, 0};
-constexpr int kEnglish = 0;
-constexpr int kArabic = 1;
 // The mode buttons stand in a row at the height of the ground picture, measured by its size.
 constexpr float kRowHeight = 0.98f;
 constexpr float kStoreHeight = 1.01f;
@@ -99,17 +93,6 @@ engine::Ref<KRMButton> KRMMainScreenView::addModeButton(ImageId image) {
   return button;
 }
 
-engine::Ref<KRMButton> KRMMainScreenView::addLanguageButton(const char* name, float size, bool current,
-                                                            bool shown, Handler handler) {
-  engine::Ref<engine::Label> label = appLabel(name, size);
-  label->setColor(current ? kCurrentLanguageColor : kLabelColor);
-  engine::Ref<KRMButton> button = KRMButton::buttonWithLabel(label, call(handler));
-  button->setVisible(shown);
-  button->setTouchEnabled(shown);
-  getContentLayer()->addChild(button);
-  return button;
-}
-
 void KRMMainScreenView::buildButtons() {
   playOnline_ = addModeButton(ImageId::PlayOnline);
   playLocal_ = addModeButton(ImageId::PlayLocal);
@@ -119,11 +102,11 @@ void KRMMainScreenView::buildButtons() {
                              call(&KRMMainScreenView::aboutHandler));
   if (info_) getContentLayer()->addChild(info_);
   // Both language buttons, only where the device can show Arabic.
-  const bool arabicSupported = KRMLanguageSettingsBridge::isArabicSupported() != 0;
-  arabic_ = addLanguageButton(kArabicName, kArabicNameSize, isArabic(), arabicSupported,
-                              &KRMMainScreenView::setArabicLanguage);
-  english_ = addLanguageButton(kEnglishName, kEnglishNameSize, !isArabic(), arabicSupported,
-                               &KRMMainScreenView::setEnglishLanguage);
+  LanguageButtons languages =
+      LanguageButtons::add(*getContentLayer(), call(&KRMMainScreenView::setArabicLanguage),
+                           call(&KRMMainScreenView::setEnglishLanguage));
+  arabic_ = std::move(languages.arabic);
+  english_ = std::move(languages.english);
 }
 
 void KRMMainScreenView::arrange() {
@@ -181,20 +164,9 @@ void KRMMainScreenView::aboutHandler() {
   if (!infoView_->isVisible()) infoView_->setVisible(true);
 }
 
-void KRMMainScreenView::setArabicLanguage() { chooseLanguage(true); }
+void KRMMainScreenView::setArabicLanguage() { LanguageButtons::choose(true); }
 
-void KRMMainScreenView::setEnglishLanguage() { chooseLanguage(false); }
-
-void KRMMainScreenView::chooseLanguage(bool arabic) {
-  engine::Settings& settings = engine::Settings::getInstance();
-  if (isArabic() != arabic) {
-    KRMLanguageSettingsBridge::setLanguage(arabic ? "ar" : "en");
-    navigate(action::kLanguageChanged);
-    settings.setIntegerForKey(setting::kLanguage, arabic ? kArabic : kEnglish);
-  }
-  settings.setBoolForKey(setting::kLanguageButton, true);
-  settings.flush();
-}
+void KRMMainScreenView::setEnglishLanguage() { LanguageButtons::choose(false); }
 
 void KRMMainScreenView::notificationhandler(engine::Object* object) {
   const auto* stats = dynamic_cast<engine::Dictionary*>(object);

@@ -6,6 +6,7 @@
 
 #include "foundation/kit/KRMBaseView.h"
 #include "platform/engine/widgets/Label.h"
+#include "screens/settings/LanguageButtons.h"
 
 namespace dovrin {
 
@@ -21,8 +22,8 @@ class KRMMainScreenView : public KRMBaseView {
   /// Narrow enough to leave the info button's corner free; the longest line takes under 200.
   static constexpr engine::Size kCountsSize{360, 30};
   static constexpr const char* kInfoButton = "InfoButton.png";
-  static constexpr const char* kArabicName = "العربية";
-  static constexpr const char* kEnglishName = "English";
+  static constexpr const char* kArabicName = LanguageButtons::kArabicName;
+  static constexpr const char* kEnglishName = LanguageButtons::kEnglishName;
   static constexpr const char* kMusicTrack = "Sounds/musictrack.mp3";
 
   static engine::Ref<KRMMainScreenView> create(KRMBaseController* controller);
@@ -64,10 +65,7 @@ class KRMMainScreenView : public KRMBaseView {
   KRMButton::Callback call(Handler handler);
   engine::Ref<KRMButton> addModeButton(ImageId image);
   /// A button of the language's own name, yellow for the language shown now; hidden unless `shown`.
-  engine::Ref<KRMButton> addLanguageButton(const char* name, float size, bool current, bool shown,
-                                           Handler handler);
   /// Switches to the language when it is not the one shown now, and records that a language was chosen.
-  void chooseLanguage(bool arabic);
   /// The stored member's friend requests, when a member is stored.
   void askForFriendRequests();
 
