@@ -24,6 +24,7 @@ constexpr PropertyOption kProperties[] = {
     {"--network", "dovrin.network", "on|off", "whether the network counts as available (on)"},
     {"--wifi", "dovrin.wifi", "on|off", "whether WiFi counts as available (on)"},
     {"--wifi-address", "dovrin.wifi.address", "IP", "the interface that WiFi games are found on"},
+    {"--wifi-port", "dovrin.wifi.port", "N", "the port that a WiFi game hosted here listens on (9600)"},
     {"--dpi", "dovrin.dpi", "N", "the screen density told to the game (the display's)"},
     {"--screen-layout", "dovrin.screenLayout", "1..4", "the screen-size class told to the game (3, large)"},
     {"--version", "dovrin.version", "N", "the installed version, as a decimal number (1.04)"},

@@ -1,5 +1,8 @@
 #include "screens/menus/KRMJoinWifiList.h"
 
+#include <charconv>
+#include <optional>
+
 #include "foundation/kit/AppFont.h"
 #include "foundation/kit/Layout.h"
 #include "foundation/navigation/Navigation.h"
@@ -38,6 +41,36 @@ constexpr float kRowLabelSize = 18;
 constexpr engine::Vec2 kRowLabelAt{200, 50};
 /// What an advertised name may carry after the host's name, which the row leaves out.
 constexpr char kNameEnd = '<';
+constexpr int kHighestPort = 65535;
+
+/// Where a host's game listens: its address, and the port it advertised (0 when it gave none).
+struct Endpoint {
+  std::string address;
+  int port = 0;
+};
+
+/// The port that the whole text names, or 0.
+int portIn(std::string_view text) {
+  int port = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  const bool whole = error == std::errc() && end == text.data() + text.size();
+  return whole && port > 0 && port <= kHighestPort ? port : 0;
+}
+
+/// "address:port" (an IPv6 address in brackets) or a lone address; nothing when the address is empty or
+/// what follows its ":" is no port.
+std::optional<Endpoint> endpointOf(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  const std::size_t colon = text.rfind(':');
+  const std::size_t bracket = text.rfind(']');
+  // No port: no ":" at all, an IPv6 address without brackets, or the last ":" inside the brackets.
+  const bool lone = colon == std::string::npos ||
+                    (bracket == std::string::npos ? text.find(':') != colon : colon < bracket);
+  if (lone) return Endpoint{text};
+  Endpoint endpoint{text.substr(0, colon), portIn(std::string_view(text).substr(colon + 1))};
+  if (endpoint.address.empty() || endpoint.port == 0) return std::nullopt;
+  return endpoint;
+}
 
 /// A label for a button's picture: the button gives it its box, and its text stands in the box's middle.
 engine::Ref<engine::Label> buttonLabel(float size) {
@@ -126,16 +159,19 @@ std::string KRMJoinWifiList::readHosts() const {
   return KRMWifiPlayBridge::getDeviceListJSONString(kGamePrefix);
 }
 
-/// Hosts whose address is not a text are left out.
+/// Hosts whose address is not a text, or whose port is no port, are left out.
 void KRMJoinWifiList::loadHosts() {
   hosts_ = engine::Dictionary::create();
+  ports_ = engine::Dictionary::create();
   names_ = engine::Array::create();
   const engine::Ref<engine::Dictionary> found = readJsonObject(readHosts());
   if (!found) return;
-  for (const auto& [name, address] : *found) {
-    const auto* text = dynamic_cast<const engine::String*>(address.get());
-    if (!text || text->value().empty()) continue;
-    hosts_->set(name, address);
+  for (const auto& [name, where] : *found) {
+    const auto* text = dynamic_cast<const engine::String*>(where.get());
+    const std::optional<Endpoint> endpoint = text ? endpointOf(text->value()) : std::nullopt;
+    if (!endpoint) continue;
+    hosts_->set(name, endpoint->address);
+    if (endpoint->port != 0) ports_->setInt(name, endpoint->port);
     names_->add(name);
   }
 }
@@ -215,7 +251,13 @@ void KRMJoinWifiList::tableCellTouched(engine::TableView* /*table*/, engine::Tab
   hide();
   const std::string name = cell ? hostNameAt(cell->getIdx()) : std::string();
   if (name.empty()) return;
-  navigate(action::kGotoJoinWifiNotif, {{"ipaddress", hosts_->getString(name)}, {"portnumber", kGamePort}});
+  navigate(action::kGotoJoinWifiNotif,
+           {{"ipaddress", hosts_->getString(name)}, {"portnumber", portOf(name)}});
+}
+
+std::string KRMJoinWifiList::portOf(const std::string& name) const {
+  const std::string advertised = ports_->getString(name);
+  return advertised.empty() ? std::to_string(KRMWifiPlayBridge::getGamePort()) : advertised;
 }
 
 }  // namespace dovrin

@@ -1,7 +1,8 @@
 // The list of the WiFi games that devices nearby advertise ("Dovrin Game At " and the host's name), laid
 // over the main menu when a player wants to join one. It reads the hosts found so far when it opens and,
 // while it knows none, up to three more times, 3 s apart, on opening and on each press of Refresh. A tap
-// on a host asks to join that host's game; the back button stops WiFi play and takes the list away.
+// on a host asks to join that host's game, at the port it advertises; the back button stops WiFi play and
+// takes the list away.
 #pragma once
 
 #include <string>
@@ -19,8 +20,6 @@ class KRMJoinWifiList : public KRMBasePopup,
  public:
   /// The text that every advertised game's name holds.
   static constexpr const char* kGamePrefix = "Dovrin Game At";
-  /// The port that hosted games listen on.
-  static constexpr const char* kGamePort = "9600";
   static constexpr engine::Size kRowSize{480, 75};
   static constexpr engine::Size kTableSize{480, 250};
   static constexpr float kPollSeconds = 3;
@@ -60,7 +59,8 @@ class KRMJoinWifiList : public KRMBasePopup,
   bool isPolling() const;
 
  protected:
-  /// The advertised hosts whose name holds the prefix: a JSON object from name to address.
+  /// The advertised hosts whose name holds the prefix: a JSON object from name to "address:port", or to
+  /// the address alone when the host gave no port.
   virtual std::string readHosts() const;
 
  private:
@@ -68,13 +68,18 @@ class KRMJoinWifiList : public KRMBasePopup,
   void addButtons();
   void addTable();
   void addStatusLabel();
-  /// Reads the hosts into the dictionary and the names, without showing them.
+  /// Reads the hosts into the dictionaries and the names, without showing them.
   void loadHosts();
   void stopPolling();
   /// The name of the host at the row, or "" past the last one.
   std::string hostNameAt(unsigned index) const;
+  /// The port that the host advertised, or else the port that games here listen on.
+  std::string portOf(const std::string& name) const;
 
+  /// Host name to address.
   engine::Ref<engine::Dictionary> hosts_;
+  /// Host name to the port it advertised, as text; hosts that gave none are not in it.
+  engine::Ref<engine::Dictionary> ports_;
   engine::Ref<engine::Array> names_;
   engine::Ref<engine::TableView> table_;
   engine::Ref<KRMButton> back_;

@@ -21,7 +21,8 @@ class KRMWifiPlayBridge {
   static void createServer(const std::string& name);
   /// Disconnects the peer of that label.
   static void closeClient(const std::string& peer);
-  /// The discovered hosts whose name contains the prefix, as a JSON object from name to address.
+  /// The discovered hosts whose name contains the prefix, as a JSON object from name to where the game
+  /// listens: "address:port" (an IPv6 address in brackets), or the address alone when it gave no port.
   static std::string getDeviceListJSONString(const std::string& prefix);
   static void startPoller();
   static void endPoller();

@@ -129,7 +129,7 @@ TEST(CommandLine, HelpListsTheSettingsAndAnUnknownOptionPrintsTheUsage) {
   EXPECT_EQ(help.exitCode, 0);
   for (const char* option :
        {"--data DIR", "--network on|off", "--dpi N", "--social-id ID", "--rest-address URL",
-        "--game-host HOST", "--images-address URL", "--locations-address URL"}) {
+        "--game-host HOST", "--images-address URL", "--locations-address URL", "--wifi-port N"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const Outcome unknown = runProgram({"--colour", "blue"}, {});
@@ -146,7 +146,7 @@ struct ParseCase {
 TEST(CommandLine, OptionsTakeTheirValueAfterABlankOrAnEqualsSign) {
   using Outcome = ParsedCommandLine::Outcome;
   const ParseCase cases[] = {
-      {{"--data", "/tmp/d", "--dpi=240", "--network", "off"}, Outcome::Run, ""},
+      {{"--data", "/tmp/d", "--dpi=240", "--network", "off", "--wifi-port", "9701"}, Outcome::Run, ""},
       {{"--help", "--bogus"}, Outcome::Help, ""},
       {{"--dpi"}, Outcome::Error, "--dpi wants a value"},
       {{"--frames", "0"}, Outcome::Error, "--frames wants a positive whole number"},
@@ -162,7 +162,8 @@ TEST(CommandLine, OptionsTakeTheirValueAfterABlankOrAnEqualsSign) {
   EXPECT_EQ(options.dataDir, "/tmp/d");
   EXPECT_EQ(options.assetsDir, "/opt/dovrin/assets");
   EXPECT_EQ(options.properties,
-            (std::map<std::string, std::string>{{"dovrin.dpi", "240"}, {"dovrin.network", "off"}}));
+            (std::map<std::string, std::string>{
+                {"dovrin.dpi", "240"}, {"dovrin.network", "off"}, {"dovrin.wifi.port", "9701"}}));
 }
 
 TEST(CommandLine, TheDesktopReportsTheDensityAndSizeClassOfItsWindow) {

@@ -10,8 +10,10 @@ namespace {
 
 class WifiDiscovery : public JavaTest {};
 
-TEST_F(WifiDiscovery, FindsAnAdvertisedGameUntilItStops) {
+TEST_F(WifiDiscovery, FindsAnAdvertisedGameWithItsPortUntilItStops) {
   JavaTestVm::setProperty("dovrin.wifi.address", "127.0.0.1");
+  // Not the usual 9600: the port that a game is found with is the one it was advertised with.
+  JavaTestVm::setProperty("dovrin.wifi.port", "9617");
   auto root = engine::create<WifiRecorder>();
   KRMWifiPlayBridge::initiateWifiCom(root.get());
   ASSERT_TRUE(drainUntil([&] { return !root->heard.empty(); }));
@@ -19,7 +21,7 @@ TEST_F(WifiDiscovery, FindsAnAdvertisedGameUntilItStops) {
 
   const std::string name = "Dovrin Game At \xD8\xB9\xD9\x84\xD9\x8A";
   KRMWifiPlayBridge::createServer(name);
-  const std::string found = "{\"" + name + "\":\"127.0.0.1\"}";
+  const std::string found = "{\"" + name + "\":\"127.0.0.1:9617\"}";
   // Asked by the whole name: games that other tests advertise on this computer at the same time stay out.
   EXPECT_TRUE(drainUntil([&] { return KRMWifiPlayBridge::getDeviceListJSONString(name) == found; }));
   EXPECT_EQ(KRMWifiPlayBridge::getDeviceListJSONString("Other Game"), "{}");

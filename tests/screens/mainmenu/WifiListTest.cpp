@@ -1,10 +1,11 @@
 // The list of WiFi games nearby, by real touches over the local main menu: it shows the advertised hosts,
-// scrolls to those below the fold, joins the tapped one at its address, polls while it knows none, and its
-// back button takes it away.
+// scrolls to those below the fold, joins the tapped one at its address and advertised port, polls while it
+// knows none, and its back button takes it away.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "foundation/navigation/Actions.h"
@@ -14,8 +15,11 @@
 namespace dovrin::test {
 namespace {
 
+/// Omar's game listens on a port of its own; Nadia's gave none, so hers is the port that games here use.
 constexpr const char* kTwoHosts =
-    R"({"Dovrin Game At Nadia":"10.0.0.7","Dovrin Game At Omar<5f3a>":"10.0.0.8"})";
+    R"({"Dovrin Game At Nadia":"10.0.0.7","Dovrin Game At Omar<5f3a>":"10.0.0.8:9711"})";
+/// The port that games here listen on when nothing says otherwise.
+constexpr const char* kGamePort = "9600";
 
 /// Eight hosts, "Dovrin Game At Host 1" to "... Host 8" at 10.0.1.1 to 10.0.1.8: more than the list shows.
 std::string eightHosts() {
@@ -27,9 +31,8 @@ std::string eightHosts() {
   return json + "}";
 }
 
-std::map<std::string, std::string> joinRequest(const std::string& address) {
-  return {
-      {"action", std::string(action::kGotoJoinWifiNotif)}, {"ipaddress", address}, {"portnumber", "9600"}};
+std::map<std::string, std::string> joinRequest(const std::string& address, const std::string& port) {
+  return {{"action", std::string(action::kGotoJoinWifiNotif)}, {"ipaddress", address}, {"portnumber", port}};
 }
 
 TEST_F(WifiListTest, ShowsTheHostsAndJoinsTheTappedOne) {
@@ -42,8 +45,38 @@ TEST_F(WifiListTest, ShowsTheHostsAndJoinsTheTappedOne) {
   EXPECT_EQ(ListedHosts::reads, 1);
 
   app_.tap("Dovrin Game At Omar");
-  EXPECT_EQ(requestsOf(action::kGotoJoinWifiNotif), std::vector{joinRequest("10.0.0.8")});
+  EXPECT_EQ(requestsOf(action::kGotoJoinWifiNotif), std::vector{joinRequest("10.0.0.8", "9711")});
   EXPECT_FALSE(list.isVisible()) << "picking a host hides the list";
+}
+
+struct EndpointCase {
+  const char* advertised;
+  /// The address and port that a tap asks to join; none when the host is left out.
+  std::optional<std::pair<std::string, std::string>> joined;
+};
+
+TEST_F(WifiListTest, JoinsAtTheAdvertisedPortAndLeavesOutHostsWithNoneThatCanBeUsed) {
+  const EndpointCase cases[] = {
+      {"10.0.0.8:9711", {{"10.0.0.8", "9711"}}},
+      {"10.0.0.7", {{"10.0.0.7", kGamePort}}},
+      {"[fe80:0:0:0:0:0:0:1]:9712", {{"[fe80:0:0:0:0:0:0:1]", "9712"}}},
+      {"[fe80:0:0:0:0:0:0:1]", {{"[fe80:0:0:0:0:0:0:1]", kGamePort}}},
+      {"10.0.0.9:http", std::nullopt},
+      {"10.0.0.9:70000", std::nullopt},
+      {"10.0.0.9:0", std::nullopt},
+      {":9713", std::nullopt},
+  };
+  showMenu(/*local=*/true);
+  for (const EndpointCase& each : cases) {
+    const std::size_t before = requestsOf(action::kGotoJoinWifiNotif).size();
+    ListedHosts& list = openList(std::string(R"({"Dovrin Game At Sami":")") + each.advertised + R"("})");
+    EXPECT_EQ(list.getHostNames()->size(), each.joined ? 1u : 0u) << each.advertised;
+    if (!each.joined) continue;
+    app_.tap("Dovrin Game At Sami");
+    const std::vector<Request> joins = requestsOf(action::kGotoJoinWifiNotif);
+    ASSERT_EQ(joins.size(), before + 1) << each.advertised;
+    EXPECT_EQ(joins.back(), joinRequest(each.joined->first, each.joined->second)) << each.advertised;
+  }
 }
 
 TEST_F(WifiListTest, ScrollsToTheHostsBelowTheFold) {
@@ -58,7 +91,7 @@ TEST_F(WifiListTest, ScrollsToTheHostsBelowTheFold) {
   ASSERT_TRUE(app_.stepUntil([&] { return app_.shows("Dovrin Game At Host 8"); }, 2));
   EXPECT_FALSE(app_.shows("Dovrin Game At Host 1"));
   app_.tap("Dovrin Game At Host 8");
-  EXPECT_EQ(requestsOf(action::kGotoJoinWifiNotif), std::vector{joinRequest("10.0.1.8")});
+  EXPECT_EQ(requestsOf(action::kGotoJoinWifiNotif), std::vector{joinRequest("10.0.1.8", kGamePort)});
 }
 
 TEST_F(WifiListTest, PollsThreeTimesThreeSecondsApartWhileItKnowsNoHost) {
@@ -95,7 +128,7 @@ TEST_F(WifiListTest, AHostFoundWhilePollingEndsThePolling) {
   app_.advance(7);
   EXPECT_EQ(ListedHosts::reads, reads);
   app_.tap("Dovrin Game At Nadia");
-  EXPECT_EQ(requestsOf(action::kGotoJoinWifiNotif), std::vector{joinRequest("10.0.0.7")});
+  EXPECT_EQ(requestsOf(action::kGotoJoinWifiNotif), std::vector{joinRequest("10.0.0.7", kGamePort)});
 }
 
 TEST_F(WifiListTest, BackTakesTheListAwayAndTheMenuAnswersAgain) {

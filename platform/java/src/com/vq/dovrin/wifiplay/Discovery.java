@@ -18,8 +18,8 @@ import javax.jmdns.ServiceListener;
 
 /**
  * Hosted games on the local network, by mDNS: advertising this computer's game and collecting the games
- * that others advertise, by name, with their addresses. Used from one worker thread; the collected hosts
- * may be read from any thread.
+ * that others advertise, by name, with the address and port that each listens on. Used from one worker
+ * thread; the collected hosts may be read from any thread.
  */
 final class Discovery implements ServiceListener {
   static final String SERVICE_TYPE = "_dovrin._tcp.local.";
@@ -56,7 +56,7 @@ final class Discovery implements ServiceListener {
     if (mdns != null) mdns.unregisterAllServices();
   }
 
-  /** The hosts whose name contains the text, by name, sorted. */
+  /** The hosts whose name contains the text, by name, sorted: each "address:port", or its address alone. */
   Map<String, String> hostsNamed(String text) {
     final Map<String, String> found = new LinkedHashMap<>();
     hosts.keySet().stream().sorted().filter(name -> name.contains(text)).forEach(name -> found.put(name, hosts.get(name)));
@@ -75,8 +75,14 @@ final class Discovery implements ServiceListener {
 
   @Override
   public void serviceResolved(ServiceEvent event) {
-    final String[] addresses = event.getInfo().getHostAddresses();
-    if (addresses.length > 0) hosts.put(event.getName(), addresses[0]);
+    final ServiceInfo info = event.getInfo();
+    final String[] addresses = info.getHostAddresses();
+    if (addresses.length > 0) hosts.put(event.getName(), endpoint(addresses[0], info.getPort()));
+  }
+
+  /** The address and port of a game, "address:port"; the address alone when the game gave no port. */
+  static String endpoint(String address, int port) {
+    return port > 0 ? address + ":" + port : address;
   }
 
   /** The address from the settings, or else the first IPv4 address of an interface that is up. */

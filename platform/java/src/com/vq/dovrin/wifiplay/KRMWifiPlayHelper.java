@@ -76,7 +76,10 @@ public final class KRMWifiPlayHelper {
     return Settings.integer(Settings.WIFI_PORT, GAME_PORT);
   }
 
-  /** The discovered hosts whose name contains the prefix: a JSON object from name to address. */
+  /**
+   * The discovered hosts whose name contains the prefix: a JSON object from name to where the game listens,
+   * "address:port" (an IPv6 address in brackets), or the address alone when the game gave no port.
+   */
   public static String getJSONServerList(String prefix) {
     return Json.object(discovery.hostsNamed(prefix));
   }
