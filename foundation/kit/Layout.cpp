@@ -1,11 +1,19 @@
 #include "foundation/kit/Layout.h"
 
 #include "foundation/kit/AppFont.h"
+#include "foundation/kit/KRMSprite.h"
 #include "foundation/text/LocalizedText.h"
 
 namespace dovrin {
 
 bool isArabic() { return currentTextLanguage() == TextLanguage::Arabic; }
+
+engine::Size pictureSize(std::string_view picture) {
+  engine::Ref<engine::Sprite> sprite = KRMSprite::createImageView(picture);
+  return sprite ? sprite->getContentSize() : engine::Size{};
+}
+
+engine::Size pictureSize(ImageId id) { return pictureSize(localizedImagePath(id)); }
 
 engine::Ref<engine::Label> appLabel(std::string_view text, float size) {
   engine::Ref<engine::Label> label = engine::Label::create(text, kAppFont, size);

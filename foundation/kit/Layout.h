@@ -23,6 +23,10 @@ T byLanguage(const T& english, const T& arabic) {
   return isArabic() ? arabic : english;
 }
 
+/// The size of the picture (or of the localized picture of `id`); zero when it cannot be loaded.
+engine::Size pictureSize(std::string_view picture);
+engine::Size pictureSize(ImageId id);
+
 /// A centred label in the app font and colour, at its natural size.
 engine::Ref<engine::Label> appLabel(std::string_view text, float size);
 

@@ -32,11 +32,6 @@ void place(engine::Node* node, engine::Vec2 position) {
   if (node) node->setPosition(position);
 }
 
-engine::Size pictureSize(ImageId image) {
-  engine::Ref<engine::Sprite> picture = KRMSprite::createImageView(localizedImagePath(image));
-  return picture ? picture->getContentSize() : engine::Size{};
-}
-
 }  // namespace
 
 KRMButton::Callback KRMSignUpScreenView::call(Handler handler) {

@@ -43,11 +43,6 @@ void place(engine::Node* node, engine::Vec2 position) {
   if (node) node->setPosition(position);
 }
 
-engine::Size pictureSize(ImageId image) {
-  engine::Ref<engine::Sprite> picture = KRMSprite::createImageView(localizedImagePath(image));
-  return picture ? picture->getContentSize() : engine::Size{};
-}
-
 }  // namespace
 
 engine::Ref<KRMMainScreenView> KRMMainScreenView::create(KRMBaseController* controller) {

@@ -50,10 +50,6 @@ constexpr Location kLocationTable[KRMCreateGameView::kLocations] = {
     {12, TextId::LocationF1, 40},     {16, TextId::LocationYacht, 50},   {19, TextId::LocationCastle, 50},
 };
 
-engine::Size pictureSize(std::string_view name) {
-  engine::Ref<engine::Sprite> picture = KRMSprite::createImageView(name);
-  return picture ? picture->getContentSize() : engine::Size{};
-}
 engine::Size captionSize() { return pictureSize(localizedImagePath(ImageId::CreateGameText)); }
 
 engine::Ref<engine::Label> boxedLabel(std::string_view text, engine::Size box, float size) {

@@ -22,11 +22,6 @@ constexpr float kWheelRowY = 160;
 constexpr float kWheelDrop = 0.25f;
 constexpr float kWheelGap = 10;
 
-engine::Size pictureSize(std::string_view name) {
-  engine::Ref<engine::Sprite> picture = KRMSprite::createImageView(name);
-  return picture ? picture->getContentSize() : engine::Size{};
-}
-
 }  // namespace
 
 void KRMJoinGameView::setIsLocal(bool local) {
