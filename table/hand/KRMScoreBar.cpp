@@ -54,7 +54,6 @@ constexpr uint8_t kConfirmTextOpacity = 191;
 constexpr float kHiddenScale = 0.0001f;
 
 constexpr engine::Vec2 kGlowAt{-20, 160};
-constexpr float kPulseScale = 1.25f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kSettleSeconds = 0.2f;
 

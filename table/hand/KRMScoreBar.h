@@ -30,6 +30,8 @@ class KRMScoreBar : public KRMAbstractView {
   static constexpr int kItemCount = 13;
   /// The height between two bids on the ladder.
   static constexpr float kStep = 34;
+  /// The scale the callout beside the marker pulses up to while the player bids.
+  static constexpr float kPulseScale = 1.25f;
   static constexpr const char* kMarkerPicture = "bet_selection.png";
   static constexpr const char* kConfirmText = "Tap to bet!";
   static constexpr const char* kConfirmTextArabic = "الاستفادة الرهان!";

@@ -29,9 +29,11 @@ struct SeatPlace {
   engine::Vec2 plateShift;
 };
 
+// Seat 1's plate stands over the left of its figure, out of reach of the callout that pulses beside the
+// bidding ladder, wherever the marker rests.
 constexpr SeatPlace kSeatPlaces[KRMDovrinGameLayer::kSeats] = {
     {{150, 135}, 0.15f, "6", {-120, -278}},
-    {{340, 130}, 0.2f, "6", {-104.8f, -186.8f}},
+    {{340, 130}, 0.2f, "6", {-191.8f, -186.8f}},
     {{320, 205}, 0.15f, "10", {-98.6f, -220.4f}},
     {{160, 205}, 0.2f, "10", {-65, -182}},
 };

@@ -1,20 +1,24 @@
 // The hand, the bidding bar and the trump selector at a whole table, played by real touches the way a
 // player does: drag the bid marker and confirm, pass, name the trump, lift and confirm a card. Offline
-// against the computer players, saving what the table looks like in English and Arabic; online against a
+// against the computer players, saving what the table looks like in English and Arabic and checking that
+// the callout beside the bid marker leaves the name on the player's right in sight; online against a
 // loopback game service, reading exactly what the client sends for each touch.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "foundation/text/LocalizedText.h"
 #include "rules/cards/EUtilities.h"
 #include "table/client/KRMDovrinFacade.h"
+#include "table/hand/KRMCard.h"
 #include "table/hand/KRMCardHolder.h"
 #include "table/hand/KRMScoreBar.h"
 #include "table/hand/KRMSuitIndicator.h"
 #include "table/hand/KRMSuitSelector.h"
 #include "table/indicators/KRMTableIndicators.h"
 #include "table/scene/KRMDovrinGameLayer.h"
+#include "table/seats/KRMPlayerOptions.h"
 #include "tests/table/hand/HandTouches.h"
 #include "tests/table/support/TableFixtures.h"
 
@@ -24,6 +28,8 @@ namespace {
 /// Computer players think for up to 34 ticks of 0.02 s a move; any turn comes well within this.
 constexpr float kPatience = 60;
 constexpr long kSeed = 7;
+/// The seat whose plate stands beside the lower bids of the ladder.
+constexpr int kRightHandSeat = 1;
 
 /// The scene's widgets that a player touches.
 struct Widgets {
@@ -42,6 +48,38 @@ void dragMarker(App& app, int bids) {
   const engine::Vec2 from = marker->convertToWorldSpace({size.width / 2, size.height / 2});
   app.drag(from, {from.x, from.y + static_cast<float>(bids) * KRMScoreBar::kStep}, 12);
   app.advance(touches::kSettle);
+}
+
+engine::Rect worldBox(const engine::Node& node) {
+  return node.getParent()->nodeToWorldTransform().apply(node.boundingBox());
+}
+
+/// Where the callout beside the marker reaches at the top of its pulse, when the marker rests on `bid`.
+engine::Rect calloutAt(const KRMScoreBar& bar, int bid) {
+  const engine::Sprite& callout = *bar.getPlaceBetGlow();
+  const engine::Label& label = *bar.getBetLabels()[KRMScoreBar::kHighestBid - bid];
+  const engine::Vec2 centre{callout.getParent()->convertToWorldSpace(callout.getPosition()).x,
+                            label.getParent()->convertToWorldSpace(label.getPosition()).y};
+  const engine::Size size = callout.getContentSize() * KRMScoreBar::kPulseScale;
+  return {{centre.x - size.width / 2, centre.y - size.height / 2}, size};
+}
+
+/// Wherever the marker rests, the pulsing callout beside it leaves the name of the seat on the player's
+/// right readable, and that plate keeps clear of the cards in the hand and of the last trick's panel.
+void expectTheRightHandNameInSight(App& app, KRMDovrinGameLayer& scene) {
+  const engine::Rect plate = worldBox(*scene.getSeatOptions(kRightHandSeat)->getNameBackground());
+  for (int bid = KRMScoreBar::kLowestBid; bid <= KRMScoreBar::kHighestBid; ++bid) {
+    EXPECT_TRUE(calloutAt(*scene.getScoreBar(), bid).intersection(plate).isEmpty())
+        << "with the marker on " << bid << " the callout covers the name";
+  }
+  for (const engine::Ref<KRMCard>& card : scene.getCardsHolder()->getCards()) {
+    if (card->isVisible()) {
+      EXPECT_TRUE(worldBox(*card).intersection(plate).isEmpty()) << card->getCardType();
+    }
+  }
+  const engine::Node* lastTrick = app.findPicture(localizedImagePath(ImageId::HistoryBottomArea));
+  ASSERT_NE(lastTrick, nullptr);
+  EXPECT_TRUE(worldBox(*lastTrick).intersection(plate).isEmpty());
 }
 
 /// Lifts the card with a touch where the fan leaves it uncovered, then taps "Play card!".
@@ -77,6 +115,7 @@ TEST_P(OfflineTurnsTest, ABidATrumpAndACardByTouch) {
   ASSERT_NE(touches::tableOnScreen(), nullptr);
   ASSERT_TRUE(app.stepUntil(touches::canBid, kPatience)) << "no turn to bid";
   picture("bidding");
+  expectTheRightHandNameInSight(app, *table_.scene());
   // 13, so that the trump is ours to name.
   EXPECT_EQ(touches::bid(app, KRMScoreBar::kHighestBid), "13");
   EXPECT_FALSE(touches::canBid());
