@@ -23,6 +23,23 @@ KRMDovrinUILayer& rootOf() {
   return *root;
 }
 
+engine::Rect worldBox(const engine::Node& node) {
+  return node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
+}
+
+engine::Rect stillBox(const engine::Node& node) {
+  constexpr float kWobble = 0.01f;
+  const engine::Rect box = worldBox(node);
+  const float dx = box.size.width * kWobble / 2;
+  const float dy = box.size.height * kWobble / 2;
+  return {box.minX() + dx, box.minY() + dy, box.size.width - 2 * dx, box.size.height - 2 * dy};
+}
+
+std::string describe(const engine::Rect& box) {
+  return "(" + std::to_string(box.minX()) + ", " + std::to_string(box.minY()) + ") to (" +
+         std::to_string(box.maxX()) + ", " + std::to_string(box.maxY()) + ")";
+}
+
 NavigationLog::NavigationLog() : observer_(engine::Node::create()) {
   engine::NotificationCenter::getInstance().addObserver(
       observer_.get(), std::string(kNavigation), [this](engine::Object* payload) {

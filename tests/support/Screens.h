@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/base/Geometry.h"
 #include "platform/engine/base/Ref.h"
+#include "platform/engine/scene/Node.h"
 #include "screens/root/KRMDovrinUILayer.h"
 
 namespace dovrin::test {
@@ -18,6 +20,13 @@ template <class Controller>
 Controller* currentScreen() {
   return dynamic_cast<Controller*>(rootOf().getCurrentController());
 }
+
+/// Where the node's content box is drawn, in design space.
+engine::Rect worldBox(const engine::Node& node);
+/// The same, less the hundredth by which a button's idle wobble may grow it.
+engine::Rect stillBox(const engine::Node& node);
+/// "(x0, y0) to (x1, y1)", for a failing test's message.
+std::string describe(const engine::Rect& box);
 
 /// Records the "action" of every navigation request posted while it lives, in order.
 class NavigationLog {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/engine/base/Image.h"
+#include "tests/support/Screens.h"
 
 namespace dovrin::test::help {
 namespace {
@@ -39,10 +40,6 @@ bool comeToRest(App& app, const engine::ScrollView& scroll) {
 }
 
 }  // namespace
-
-engine::Rect worldBox(const engine::Node& node) {
-  return node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
-}
 
 engine::Rect viewBox(const engine::ScrollView& scroll) {
   const engine::Vec2 low = scroll.convertToWorldSpace({0, 0});

@@ -9,11 +9,10 @@
 #include "platform/engine/widgets/Label.h"
 #include "platform/engine/widgets/ScrollView.h"
 #include "tests/support/App.h"
+#include "tests/support/Screens.h"
 
 namespace dovrin::test::help {
 
-/// The node's content box in design space.
-engine::Rect worldBox(const engine::Node& node);
 /// The scroll view's window in design space.
 engine::Rect viewBox(const engine::ScrollView& scroll);
 

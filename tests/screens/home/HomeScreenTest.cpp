@@ -21,6 +21,7 @@
 #include "screens/menus/KRMTopInfoView.h"
 #include "services/jni/JavaDesktop.h"
 #include "tests/screens/home/HomeFixture.h"
+#include "tests/support/Screens.h"
 
 namespace dovrin::test {
 namespace {
@@ -34,20 +35,6 @@ constexpr float kPastPoll = KRMMainScreenView::kPollInterval + 0.5f;
 /// The one item of a button, which is what shows and takes the touch.
 const engine::Node* itemOf(const KRMButton* button) {
   return button ? button->getChildByTag(KRMButton::kItemTag) : nullptr;
-}
-
-/// Where the node is drawn, in design space; its idle wobble may grow it by a hundredth.
-engine::Rect worldBox(const engine::Node& node) {
-  constexpr float kWobble = 0.01f;
-  const engine::Rect box = node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
-  const float dx = box.size.width * kWobble / 2;
-  const float dy = box.size.height * kWobble / 2;
-  return {box.minX() + dx, box.minY() + dy, box.size.width - 2 * dx, box.size.height - 2 * dy};
-}
-
-std::string describe(const engine::Rect& box) {
-  return "(" + std::to_string(box.minX()) + ", " + std::to_string(box.minY()) + ") to (" +
-         std::to_string(box.maxX()) + ", " + std::to_string(box.maxY()) + ")";
 }
 
 /// The actions of the requests that a button of the screen can post; the root object's own answers to them
@@ -224,20 +211,20 @@ TEST_P(HomeScreenLanguageTest, EveryControlIsWhollyOnScreenAndClearOfTheOthers) 
   };
   for (auto part = parts.begin(); part != parts.end(); ++part) {
     ASSERT_NE(part->second, nullptr) << part->first;
-    const engine::Rect box = worldBox(*part->second);
+    const engine::Rect box = stillBox(*part->second);
     EXPECT_TRUE(box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= KRMBaseView::kWidth &&
                 box.maxY() <= KRMBaseView::kHeight)
         << part->first << " leaves the screen: " << describe(box);
     for (auto next = part + 1; next != parts.end(); ++next)
-      EXPECT_TRUE(box.intersection(worldBox(*next->second)).isEmpty())
+      EXPECT_TRUE(box.intersection(stillBox(*next->second)).isEmpty())
           << part->first << " covers " << next->first << ": " << describe(box) << " and "
-          << describe(worldBox(*next->second));
+          << describe(stillBox(*next->second));
   }
   app_.tap(*itemOf(home.getInfoButton()));
   app_.advance(KRMInfoView::kFadeSeconds);
   EXPECT_TRUE(app_.saveScreenshot("HomeScreenInfo_" + GetParam()));
-  const engine::Rect text = worldBox(*home.getInfoView()->getTextLabel());
-  const engine::Rect panel = worldBox(*app_.findPicture(KRMInfoView::kPanelPicture));
+  const engine::Rect text = stillBox(*home.getInfoView()->getTextLabel());
+  const engine::Rect panel = stillBox(*app_.findPicture(KRMInfoView::kPanelPicture));
   EXPECT_TRUE(panel.unite(text).size.width <= panel.size.width + kRounding &&
               panel.unite(text).size.height <= panel.size.height + kRounding)
       << "the about text " << describe(text) << " leaves its panel " << describe(panel);

@@ -7,6 +7,7 @@
 #include "screens/setup/KRMCreateGameView.h"
 #include "screens/setup/KRMCreateGameViewController.h"
 #include "tests/screens/setup/SetupFixture.h"
+#include "tests/support/Screens.h"
 
 namespace dovrin::test {
 namespace {
@@ -80,10 +81,6 @@ TEST_F(LocationWizardTest, TheLocationTheFingerLeavesUnderTheMarkIsTheOneAskedFo
   request = create();
   EXPECT_EQ(request["action"], action::kCreateGame);
   EXPECT_EQ(request["backgroundId"], std::to_string(resting + 1));
-}
-
-engine::Rect worldBox(const engine::Node& node) {
-  return node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
 }
 
 class LocationPageLook : public LocationWizardTest, public ::testing::WithParamInterface<const char*> {

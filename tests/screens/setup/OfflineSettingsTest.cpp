@@ -13,15 +13,13 @@
 #include "screens/setup/KRMOfflineSettingsViewController.h"
 #include "services/model/UserModelKeys.h"
 #include "tests/screens/setup/SetupFixture.h"
+#include "tests/support/Screens.h"
 
 namespace dovrin::test {
 namespace {
 
 constexpr float kItem = 70;
 
-engine::Rect worldBox(const engine::Node& node) {
-  return node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
-}
 /// A finger that drags at a steady pace, a few points a frame.
 constexpr int kMoves = 24;
 

@@ -32,20 +32,6 @@ const engine::Node* itemOf(const KRMButton* button) {
   return button ? button->getChildByTag(KRMButton::kItemTag) : nullptr;
 }
 
-/// Where the node is drawn, in design space; its idle wobble may grow it by a hundredth.
-engine::Rect worldBox(const engine::Node& node) {
-  constexpr float kWobble = 0.01f;
-  const engine::Rect box = node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
-  const float dx = box.size.width * kWobble / 2;
-  const float dy = box.size.height * kWobble / 2;
-  return {box.minX() + dx, box.minY() + dy, box.size.width - 2 * dx, box.size.height - 2 * dy};
-}
-
-std::string describe(const engine::Rect& box) {
-  return "(" + std::to_string(box.minX()) + ", " + std::to_string(box.minY()) + ") to (" +
-         std::to_string(box.maxX()) + ", " + std::to_string(box.maxY()) + ")";
-}
-
 /// The app on the sign-up screen, as a player who has never chosen a language. One app per test: the
 /// process boots one.
 class SignUpScreenTest : public ::testing::Test {
@@ -161,14 +147,14 @@ TEST_P(SignUpScreenLanguageTest, EveryPictureAndControlIsWhollyOnScreenAndClearO
   };
   for (auto part = parts.begin(); part != parts.end(); ++part) {
     ASSERT_NE(part->second, nullptr) << part->first;
-    const engine::Rect box = worldBox(*part->second);
+    const engine::Rect box = stillBox(*part->second);
     EXPECT_TRUE(box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= KRMBaseView::kWidth &&
                 box.maxY() <= KRMBaseView::kHeight)
         << part->first << " leaves the screen: " << describe(box);
     for (auto next = part + 1; next != parts.end(); ++next)
-      EXPECT_TRUE(box.intersection(worldBox(*next->second)).isEmpty())
+      EXPECT_TRUE(box.intersection(stillBox(*next->second)).isEmpty())
           << part->first << " covers " << next->first << ": " << describe(box) << " and "
-          << describe(worldBox(*next->second));
+          << describe(stillBox(*next->second));
   }
 }
 

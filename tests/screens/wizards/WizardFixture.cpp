@@ -3,6 +3,7 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
 #include "screens/setup/KRMBackgroundSelectorView.h"
+#include "tests/support/Screens.h"
 
 namespace dovrin::test {
 namespace {
@@ -12,10 +13,6 @@ constexpr int kMoves = 24;
 constexpr float kSettleSeconds = 10;
 
 }  // namespace
-
-engine::Rect worldBox(const engine::Node& node) {
-  return node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
-}
 
 bool onScreen(const engine::Node* node) {
   if (node == nullptr) return false;

@@ -11,6 +11,7 @@
 #include "screens/setup/KRMJoinGameView.h"
 #include "screens/setup/KRMJoinGameViewController.h"
 #include "tests/screens/setup/SetupFixture.h"
+#include "tests/support/Screens.h"
 
 namespace dovrin::test {
 
@@ -42,8 +43,6 @@ class WizardTest : public SetupTest {
   engine::Ref<KRMJoinGameViewController> join_;
 };
 
-/// Where the node is drawn on the screen.
-engine::Rect worldBox(const engine::Node& node);
 /// Whether the node and all its ancestors are visible and it hangs in the running scene.
 bool onScreen(const engine::Node* node);
 

@@ -19,6 +19,7 @@
 #include "table/indicators/KRMTableIndicators.h"
 #include "table/scene/KRMDovrinGameLayer.h"
 #include "table/seats/KRMPlayerOptions.h"
+#include "tests/support/Screens.h"
 #include "tests/table/hand/HandTouches.h"
 #include "tests/table/support/TableFixtures.h"
 
@@ -48,10 +49,6 @@ void dragMarker(App& app, int bids) {
   const engine::Vec2 from = marker->convertToWorldSpace({size.width / 2, size.height / 2});
   app.drag(from, {from.x, from.y + static_cast<float>(bids) * KRMScoreBar::kStep}, 12);
   app.advance(touches::kSettle);
-}
-
-engine::Rect worldBox(const engine::Node& node) {
-  return node.getParent()->nodeToWorldTransform().apply(node.boundingBox());
 }
 
 /// Where the callout beside the marker reaches at the top of its pulse, when the marker rests on `bid`.

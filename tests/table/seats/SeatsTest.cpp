@@ -16,6 +16,7 @@
 #include "table/scene/KRMUILayer.h"
 #include "table/seats/KRMPlayerOptionsPopup.h"
 #include "table/seats/KRMSeatOptionsPopup.h"
+#include "tests/support/Screens.h"
 #include "tests/table/seats/SeatTables.h"
 
 namespace dovrin::test {
@@ -27,10 +28,6 @@ bool inside(const engine::Rect& inner, const engine::Rect& outer) {
   return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
          inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width &&
          inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height;
-}
-
-engine::Rect worldBox(const engine::Node& node) {
-  return node.getParent()->nodeToWorldTransform().apply(node.boundingBox());
 }
 
 float distance(const engine::Rect& a, const engine::Rect& b) {
