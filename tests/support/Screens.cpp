@@ -40,6 +40,28 @@ std::string describe(const engine::Rect& box) {
          std::to_string(box.maxX()) + ", " + std::to_string(box.maxY()) + ")";
 }
 
+const engine::Node* itemOf(const KRMButton* button) {
+  return button ? button->getChildByTag(KRMButton::kItemTag) : nullptr;
+}
+
+void expectOnScreenAndApart(const ScreenParts& parts) {
+  constexpr float kScreenWidth = 480;
+  constexpr float kScreenHeight = 320;
+  for (auto part = parts.begin(); part != parts.end(); ++part) {
+    ASSERT_NE(part->second, nullptr) << part->first;
+    const engine::Rect box = stillBox(*part->second);
+    EXPECT_TRUE(box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= kScreenWidth &&
+                box.maxY() <= kScreenHeight)
+        << part->first << " leaves the screen: " << describe(box);
+    for (auto next = part + 1; next != parts.end(); ++next) {
+      if (next->second == nullptr) continue;
+      EXPECT_TRUE(box.intersection(stillBox(*next->second)).isEmpty())
+          << part->first << " covers " << next->first << ": " << describe(box) << " and "
+          << describe(stillBox(*next->second));
+    }
+  }
+}
+
 NavigationLog::NavigationLog() : observer_(engine::Node::create()) {
   engine::NotificationCenter::getInstance().addObserver(
       observer_.get(), std::string(kNavigation), [this](engine::Object* payload) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "foundation/kit/KRMButton.h"
 #include "platform/engine/base/Geometry.h"
 #include "platform/engine/base/Ref.h"
 #include "platform/engine/scene/Node.h"
@@ -27,6 +29,14 @@ engine::Rect worldBox(const engine::Node& node);
 engine::Rect stillBox(const engine::Node& node);
 /// "(x0, y0) to (x1, y1)", for a failing test's message.
 std::string describe(const engine::Rect& box);
+
+/// The one item of a button, which is what shows and takes the touch; null without a button.
+const engine::Node* itemOf(const KRMButton* button);
+
+/// The named parts of a screen, for a layout check.
+using ScreenParts = std::vector<std::pair<std::string, const engine::Node*>>;
+/// Every part is found, lies wholly on the 480 x 320 screen and clear of every other (by `stillBox`).
+void expectOnScreenAndApart(const ScreenParts& parts);
 
 /// Records the "action" of every navigation request posted while it lives, in order.
 class NavigationLog {

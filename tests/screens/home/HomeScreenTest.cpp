@@ -32,11 +32,6 @@ constexpr float kRounding = 0.01f;
 /// Past the poll's moment, so that the frame clock's rounding cannot leave it for the next advance.
 constexpr float kPastPoll = KRMMainScreenView::kPollInterval + 0.5f;
 
-/// The one item of a button, which is what shows and takes the touch.
-const engine::Node* itemOf(const KRMButton* button) {
-  return button ? button->getChildByTag(KRMButton::kItemTag) : nullptr;
-}
-
 /// The actions of the requests that a button of the screen can post; the root object's own answers to them
 /// are left out.
 std::vector<std::string> buttonActions(const std::vector<std::map<std::string, std::string>>& requests) {
@@ -197,7 +192,7 @@ TEST_P(HomeScreenLanguageTest, EveryControlIsWhollyOnScreenAndClearOfTheOthers) 
       notification::kGamesStats,
       engine::Dictionary::create({{"PlayerCount", "1250"}, {"GameCount", "312"}}).get());
   EXPECT_TRUE(app_.saveScreenshot("HomeScreen_" + GetParam()));
-  const std::vector<std::pair<std::string, const engine::Node*>> parts = {
+  const ScreenParts parts = {
       {"play online", itemOf(home.getPlayOnlineButton())},
       {"play local", itemOf(home.getPlayLocalButton())},
       {"play offline", itemOf(home.getPlayOfflineButton())},
@@ -209,17 +204,7 @@ TEST_P(HomeScreenLanguageTest, EveryControlIsWhollyOnScreenAndClearOfTheOthers) 
       {"settings", app_.findPicture(KRMTopInfoView::kSettingsPicture)},
       {"name plate", app_.findPicture(kNamePlate)},
   };
-  for (auto part = parts.begin(); part != parts.end(); ++part) {
-    ASSERT_NE(part->second, nullptr) << part->first;
-    const engine::Rect box = stillBox(*part->second);
-    EXPECT_TRUE(box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= KRMBaseView::kWidth &&
-                box.maxY() <= KRMBaseView::kHeight)
-        << part->first << " leaves the screen: " << describe(box);
-    for (auto next = part + 1; next != parts.end(); ++next)
-      EXPECT_TRUE(box.intersection(stillBox(*next->second)).isEmpty())
-          << part->first << " covers " << next->first << ": " << describe(box) << " and "
-          << describe(stillBox(*next->second));
-  }
+  expectOnScreenAndApart(parts);
   app_.tap(*itemOf(home.getInfoButton()));
   app_.advance(KRMInfoView::kFadeSeconds);
   EXPECT_TRUE(app_.saveScreenshot("HomeScreenInfo_" + GetParam()));

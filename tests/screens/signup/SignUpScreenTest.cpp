@@ -27,11 +27,6 @@ namespace {
 const std::vector<std::string_view> kButtonActions = {action::kSignup, action::kSignin, action::kPlayOffline1,
                                                       action::kLanguageChanged};
 
-/// The one item of a button, which is what shows and takes the touch.
-const engine::Node* itemOf(const KRMButton* button) {
-  return button ? button->getChildByTag(KRMButton::kItemTag) : nullptr;
-}
-
 /// The app on the sign-up screen, as a player who has never chosen a language. One app per test: the
 /// process boots one.
 class SignUpScreenTest : public ::testing::Test {
@@ -133,7 +128,7 @@ TEST_P(SignUpScreenLanguageTest, EveryPictureAndControlIsWhollyOnScreenAndClearO
   open({.language = GetParam()});
   EXPECT_TRUE(app_->saveScreenshot("SignUpScreen_" + GetParam()));
   KRMSignUpScreenView& shown = *view();
-  const std::vector<std::pair<std::string, const engine::Node*>> parts = {
+  const ScreenParts parts = {
       {"title", app_->findPicture(localizedImagePath(ImageId::LoginText))},
       {"caption", app_->findPicture(localizedImagePath(ImageId::SignUpText))},
       {"divider", app_->findPicture(KRMSignUpScreenView::kDivider)},
@@ -145,17 +140,7 @@ TEST_P(SignUpScreenLanguageTest, EveryPictureAndControlIsWhollyOnScreenAndClearO
       {"Arabic", itemOf(shown.getArabicButton())},
       {"English", itemOf(shown.getEnglishButton())},
   };
-  for (auto part = parts.begin(); part != parts.end(); ++part) {
-    ASSERT_NE(part->second, nullptr) << part->first;
-    const engine::Rect box = stillBox(*part->second);
-    EXPECT_TRUE(box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= KRMBaseView::kWidth &&
-                box.maxY() <= KRMBaseView::kHeight)
-        << part->first << " leaves the screen: " << describe(box);
-    for (auto next = part + 1; next != parts.end(); ++next)
-      EXPECT_TRUE(box.intersection(stillBox(*next->second)).isEmpty())
-          << part->first << " covers " << next->first << ": " << describe(box) << " and "
-          << describe(stillBox(*next->second));
-  }
+  expectOnScreenAndApart(parts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SignUpScreenLanguageTest, ::testing::Values("en", "ar"),
