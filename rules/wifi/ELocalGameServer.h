@@ -20,6 +20,10 @@ class ELocalGameServer {
   void SendMessageToExe(std::string& reply, const std::string& input);
 
   const ELocalClientHandler& getHandler() const { return handler_; }
+  /// For a server that runs the room's game by itself: restarts, votes and moves chosen for a seat.
+  ELocalClientHandler& getHandler() { return handler_; }
+  ESingleGameManager& getGameManager() { return manager_; }
+  const ESingleGameManager& getGameManager() const { return manager_; }
 
  private:
   ESingleGameManager manager_;
