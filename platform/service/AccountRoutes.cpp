@@ -82,6 +82,7 @@ void AccountRoutes::install(httplib::Server& server) {
   };
   server.Post("/v0.1/authentication/", bound(&AccountRoutes::authenticate));
   server.Post("/v0.1/members/", bound(&AccountRoutes::registerMember));
+  server.Post("/v0.1/members/createnewguest", bound(&AccountRoutes::registerGuest));
   server.Post(R"(/v0.1/members/(\d+))", bound(&AccountRoutes::profile));
   server.Post("/v0.1/ip/ipaddress", bound(&AccountRoutes::gameServiceAddress));
   server.Post("/v0.1/members/DisplayNameExists", bound(&AccountRoutes::displayNameExists));
@@ -133,6 +134,14 @@ void AccountRoutes::registerMember(const Request& request, Response& response) {
   }
 }
 
+/// A member with no e-mail, password or social-network identity, named after its id; its id alone.
+void AccountRoutes::registerGuest(const Request& request, Response& response) {
+  const auto body = JsonBody::parse(request.body);
+  const auto gender = body ? body->text("gender") : std::nullopt;
+  if (!gender || (*gender != "0" && *gender != "1")) return replyError(response, kBadRequest, "a gender");
+  replyText(response, std::to_string(members_.registerGuest(*gender == "1")));
+}
+
 /// "InfoLevel=Private" adds what only the member sees; any other asks for what everyone may see.
 void AccountRoutes::profile(const Request& request, Response& response) {
   const auto id = memberIdOf(request);
@@ -140,7 +149,8 @@ void AccountRoutes::profile(const Request& request, Response& response) {
   const auto member = members_.findById(*id);
   if (!member) return replyError(response, kNotFound, "no such member");
   const bool isPrivate = request.get_param_value("InfoLevel") == "Private";
-  replyJson(response, memberReply(*member, isPrivate ? Visibility::Private : Visibility::Public));
+  const Visibility visibility = isPrivate ? Visibility::Private : Visibility::Public;
+  replyJson(response, memberReply(*member, visibility, closets_.wornItems(member->id)));
 }
 
 void AccountRoutes::gameServiceAddress(const Request&, Response& response) {

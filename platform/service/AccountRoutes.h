@@ -1,18 +1,21 @@
 // The web service's account requests: signing in by e-mail or social-network identity, registering,
-// the members' profiles, display names, social-network association and the game service's address.
+// guest accounts, the members' profiles, display names, social-network association and the game service's
+// address.
 // Input that is not what the app sends gets an HTTP error; a refusal that the app shows to the player
 // is an ordinary reply that says why.
 #pragma once
 
 #include <httplib.h>
 
+#include "platform/service/ClosetStore.h"
 #include "platform/service/MemberStore.h"
 
 namespace dovrin::service {
 
 class AccountRoutes {
  public:
-  AccountRoutes(MemberStore& members, int gamePort) : members_(members), gamePort_(gamePort) {}
+  AccountRoutes(MemberStore& members, ClosetStore& closets, int gamePort)
+      : members_(members), closets_(closets), gamePort_(gamePort) {}
 
   /// Adds the routes to `server`; this object must outlive it.
   void install(httplib::Server& server);
@@ -20,6 +23,7 @@ class AccountRoutes {
  private:
   void authenticate(const httplib::Request& request, httplib::Response& response);
   void registerMember(const httplib::Request& request, httplib::Response& response);
+  void registerGuest(const httplib::Request& request, httplib::Response& response);
   void profile(const httplib::Request& request, httplib::Response& response);
   void gameServiceAddress(const httplib::Request& request, httplib::Response& response);
   void displayNameExists(const httplib::Request& request, httplib::Response& response);
@@ -27,6 +31,7 @@ class AccountRoutes {
   void lastActivity(const httplib::Request& request, httplib::Response& response);
 
   MemberStore& members_;
+  ClosetStore& closets_;
   int gamePort_;
 };
 

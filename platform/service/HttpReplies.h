@@ -9,6 +9,7 @@
 namespace dovrin::service {
 
 constexpr int kBadRequest = 400;
+constexpr int kPaymentRequired = 402;
 constexpr int kNotFound = 404;
 constexpr int kConflict = 409;
 constexpr int kPayloadTooLarge = 413;

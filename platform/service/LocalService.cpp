@@ -38,8 +38,10 @@ LocalService::LocalService(const ServiceOptions& options)
     : options_(options),
       members_(options.dataDir),
       social_(members_.database()),
-      accounts_(members_, options.gamePort),
-      socialRoutes_(members_, social_) {
+      closets_(members_.database()),
+      accounts_(members_, closets_, options.gamePort),
+      socialRoutes_(members_, social_),
+      storeRoutes_(members_, closets_) {
   configure();
 }
 
@@ -54,6 +56,7 @@ void LocalService::configure() {
   });
   accounts_.install(server_);
   socialRoutes_.install(server_);
+  storeRoutes_.install(server_);
 }
 
 int LocalService::bind() {

@@ -5,10 +5,12 @@
 #include <httplib.h>
 
 #include "platform/service/AccountRoutes.h"
+#include "platform/service/ClosetStore.h"
 #include "platform/service/MemberStore.h"
 #include "platform/service/ServiceOptions.h"
 #include "platform/service/SocialRoutes.h"
 #include "platform/service/SocialStore.h"
+#include "platform/service/StoreRoutes.h"
 
 namespace dovrin::service {
 
@@ -30,8 +32,10 @@ class LocalService {
   ServiceOptions options_;
   MemberStore members_;
   SocialStore social_;
+  ClosetStore closets_;
   AccountRoutes accounts_;
   SocialRoutes socialRoutes_;
+  StoreRoutes storeRoutes_;
   httplib::Server server_;
 };
 

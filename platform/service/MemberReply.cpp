@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/service/Json.h"
+#include "platform/service/StoreCatalogue.h"
 
 namespace dovrin::service {
 namespace {
@@ -29,18 +30,33 @@ void addRecord(JsonReply& reply, const Member& member) {
   reply.set("PercentageUntilNextLevel", "0");
 }
 
+/// The worn items as the table reads them: the sheesha at the table is the one of article type 12.
+JsonReply wardrobeOf(const std::vector<ClosetItem>& worn) {
+  std::vector<JsonReply> items;
+  for (const ClosetItem& item : worn) {
+    const Product* product = findProduct(item.productId);
+    JsonReply entry;
+    entry.set("ClosetItemId", item.id)
+        .set("ProductId", item.productId)
+        .set("ArticleTypeId", item.articleType);
+    entry.set("SpecialAttributes", product ? product->specialAttributes : "");
+    items.push_back(std::move(entry));
+  }
+  JsonReply wardrobe;
+  wardrobe.setList("Items", std::move(items));
+  return wardrobe;
+}
+
 }  // namespace
 
-std::string memberReply(const Member& member, Visibility visibility) {
+std::string memberReply(const Member& member, Visibility visibility, const std::vector<ClosetItem>& worn) {
   JsonReply reply;
   reply.set("Id", member.id).set("ScreenName", member.screenName).set("Gender", member.gender);
   reply.set("Location", member.location).set("OnlineStatus", kOnline).set("Description", "");
   reply.set("SourceAppName", kSourceAppName);
   addIdentity(reply, member);
   addRecord(reply, member);
-  JsonReply wardrobe;
-  wardrobe.setEmptyList("Items");
-  reply.setObject("Wardrobe", std::move(wardrobe));
+  reply.setObject("Wardrobe", wardrobeOf(worn));
   if (visibility == Visibility::Private) {
     reply.set("Email", member.email).set("Crystals", member.crystals).set("OrvekLevel", member.orvekLevel);
   }

@@ -1,17 +1,22 @@
 #include "platform/service/MemberStore.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <filesystem>
 
-#include "platform/service/PasswordHash.h"
-
 namespace dovrin::service {
 namespace {
 
 constexpr char kFileName[] = "members.db";
-constexpr int kSchemaVersion = 1;
+/// 2: a new member owns the basic computer player only (level 0), not level 404.
+constexpr int kSchemaVersion = 2;
+constexpr int kFirstSchemaVersion = 1;
+constexpr std::int64_t kStartingComputerLevel = 0;
+constexpr std::int64_t kOldStartingComputerLevel = 404;
+constexpr char kGuestName[] = "Guest";
 /// Member ids start above the computer player's and the WiFi players' ids.
 constexpr std::int64_t kIdsStartAfter = 10000;
 /// What a new member owns: enough to sit at a few tables and try the store.
@@ -35,7 +40,7 @@ CREATE TABLE members (
   level INTEGER NOT NULL DEFAULT 1,
   games_won INTEGER NOT NULL DEFAULT 0,
   games_lost INTEGER NOT NULL DEFAULT 0,
-  orvek_level INTEGER NOT NULL DEFAULT 404,
+  orvek_level INTEGER NOT NULL DEFAULT 0,
   created_at INTEGER NOT NULL,
   last_activity INTEGER NOT NULL
 );
@@ -89,11 +94,17 @@ MemberStore::MemberStore(const std::string& dataDir) : db_(databasePath(dataDir)
 
 void MemberStore::createSchema() {
   Statement version(db_.handle(), "PRAGMA user_version");
-  if (version.step() && version.integer(0) >= kSchemaVersion) return;
+  const std::int64_t found = version.step() ? version.integer(0) : 0;
+  if (found >= kSchemaVersion) return;
   Transaction transaction(db_);
-  db_.execute(kSchema);
-  Statement start(db_.handle(), "INSERT INTO sqlite_sequence (name, seq) VALUES ('members', ?1)");
-  start.bind(1, kIdsStartAfter).run();
+  if (found < kFirstSchemaVersion) {
+    db_.execute(kSchema);
+    Statement start(db_.handle(), "INSERT INTO sqlite_sequence (name, seq) VALUES ('members', ?1)");
+    start.bind(1, kIdsStartAfter).run();
+  } else {
+    Statement level(db_.handle(), "UPDATE members SET orvek_level = ?1 WHERE orvek_level = ?2");
+    level.bind(1, kStartingComputerLevel).bind(2, kOldStartingComputerLevel).run();
+  }
   db_.execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   transaction.commit();
 }
@@ -118,18 +129,41 @@ Registration MemberStore::registerMember(const NewMember& member) {
       exists("SELECT 1 FROM members WHERE facebook_id = ?1", member.facebookId)) {
     return {RegisterOutcome::FacebookIdTaken};
   }
+  const std::int64_t id = insertMember(member, hash);
+  transaction.commit();
+  return {RegisterOutcome::Registered, id};
+}
+
+std::int64_t MemberStore::insertMember(const NewMember& member, const PasswordHash& hash) {
   Statement insert(
       db_.handle(),
       "INSERT INTO members (email, screen_name, gender, location, password_salt, password_digest, "
-      "facebook_id, grape_leaves, crystals, created_at, last_activity) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?10)");
-  bindOrNull(insert, 1, email).bind(2, member.screenName).bind(3, member.gender).bind(4, member.location);
-  insert.bindBlob(5, hash.salt).bindBlob(6, hash.digest);
+      "facebook_id, grape_leaves, crystals, orvek_level, created_at, last_activity) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?11)");
+  bindOrNull(insert, 1, lowerCase(member.email)).bind(2, member.screenName).bind(3, member.gender);
+  insert.bind(4, member.location).bindBlob(5, hash.salt).bindBlob(6, hash.digest);
   bindOrNull(insert, 7, member.facebookId).bind(8, kStartingGrapeLeaves).bind(9, kStartingCrystals);
-  insert.bind(10, static_cast<std::int64_t>(std::time(nullptr))).run();
-  const std::int64_t id = db_.lastInsertId();
+  insert.bind(10, kStartingComputerLevel).bind(11, static_cast<std::int64_t>(std::time(nullptr))).run();
+  return db_.lastInsertId();
+}
+
+/// Named "Guest" and its id, or with a further number when a member already took that name.
+std::int64_t MemberStore::registerGuest(int gender) {
+  std::lock_guard lock(db_.mutex());
+  Transaction transaction(db_);
+  const PasswordHash secret = unusablePassword();
+  // A name no member can have (it has a blank in front) until the guest's id names it.
+  std::string placeholder = " ";
+  for (const unsigned char byte : secret.digest) placeholder += fmt::format("{:02x}", byte);
+  const std::int64_t id = insertMember({"", placeholder, gender, "", "", ""}, secret);
+  std::string name = kGuestName + std::to_string(id);
+  for (int more = 1; exists("SELECT 1 FROM members WHERE screen_name = ?1", name); ++more) {
+    name = kGuestName + std::to_string(id) + "_" + std::to_string(more);
+  }
+  Statement rename(db_.handle(), "UPDATE members SET screen_name = ?1 WHERE id = ?2");
+  rename.bind(1, name).bind(2, id).run();
   transaction.commit();
-  return {RegisterOutcome::Registered, id};
+  return id;
 }
 
 std::optional<std::int64_t> MemberStore::authenticate(const std::string& email, const std::string& password) {

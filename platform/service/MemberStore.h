@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/service/Database.h"
+#include "platform/service/PasswordHash.h"
 
 namespace dovrin::service {
 
@@ -55,6 +56,8 @@ class MemberStore {
   explicit MemberStore(const std::string& dataDir);
 
   Registration registerMember(const NewMember& member);
+  /// A guest: no e-mail, no password that can be typed, and a display name made from its id.
+  std::int64_t registerGuest(int gender);
   /// The member whose e-mail and password these are.
   std::optional<std::int64_t> authenticate(const std::string& email, const std::string& password);
   std::optional<std::int64_t> findByFacebookId(const std::string& facebookId);
@@ -74,6 +77,8 @@ class MemberStore {
 
  private:
   void createSchema();
+  /// The insert of a new member, with its starting balances; the id it got.
+  std::int64_t insertMember(const NewMember& member, const PasswordHash& password);
   bool exists(std::string_view sql, std::string_view value);
 
   Database db_;

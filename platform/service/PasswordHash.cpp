@@ -24,17 +24,24 @@ std::vector<unsigned char> derive(std::string_view password, const std::vector<u
   return digest;
 }
 
+std::vector<unsigned char> randomBytes(std::size_t count) {
+  std::vector<unsigned char> bytes(count);
+  if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+    throw std::runtime_error("no random bytes");
+  }
+  return bytes;
+}
+
 }  // namespace
 
 PasswordHash hashPassword(std::string_view password) {
   PasswordHash hash;
-  hash.salt.resize(kSaltBytes);
-  if (RAND_bytes(hash.salt.data(), static_cast<int>(hash.salt.size())) != 1) {
-    throw std::runtime_error("no random bytes for a salt");
-  }
+  hash.salt = randomBytes(kSaltBytes);
   hash.digest = derive(password, hash.salt);
   return hash;
 }
+
+PasswordHash unusablePassword() { return {randomBytes(kSaltBytes), randomBytes(kDigestBytes)}; }
 
 bool passwordMatches(std::string_view password, const PasswordHash& stored) {
   if (stored.salt.empty() || stored.digest.size() != kDigestBytes) return false;

@@ -15,6 +15,9 @@ struct PasswordHash {
 /// A fresh salt and the digest of `password` with it.
 PasswordHash hashPassword(std::string_view password);
 
+/// A random salt and a random digest, which no typed password gives: for an account signed into otherwise.
+PasswordHash unusablePassword();
+
 /// Whether `password` gives `stored.digest` with `stored.salt`; compared in constant time.
 bool passwordMatches(std::string_view password, const PasswordHash& stored);
 

@@ -210,6 +210,28 @@ TEST_F(Accounts, GameServiceAddressIsOnLoopback) {
   EXPECT_GT(std::stoi(address->text("Port").value_or("0")), 0);
 }
 
+TEST_F(Accounts, AGuestGetsAnAccountOfItsOwnThatNoPasswordOpens) {
+  registerMember("guest@example.org", "Guest10002");
+  std::set<std::string> ids;
+  for (const char* gender : {"0", "1", "1"}) {
+    const std::string id =
+        post("/v0.1/members/createnewguest", R"({"gender":")" + std::string(gender) + R"("})");
+    ASSERT_GT(std::stoll(id), 0);
+    ids.insert(id);
+    const auto profile = postJson(withId(kPrivate, id));
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->text("ScreenName").value_or("").starts_with("Guest" + id)) << id;
+    EXPECT_EQ(profile->text("Gender"), gender);
+    EXPECT_EQ(profile->text("Email"), "");
+  }
+  EXPECT_EQ(ids.size(), 3u);
+  // The first guest's own name was taken by a member, so it got a further number.
+  const auto second = postJson(withId(kPrivate, "10002"));
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->text("ScreenName"), "Guest10002_1");
+  EXPECT_FALSE(JsonBody::parse(logIn("", ""))->has("MemberId"));
+}
+
 /// The social road: no account yet, a free name, registration with the identity, then signing in by it.
 TEST_F(Accounts, ASocialIdentityRegistersOnceAndSignsIn) {
   const std::string byIdentity = R"({"FbId":"4242"})";

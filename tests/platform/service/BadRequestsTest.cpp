@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kRegister[] = "/v0.1/members/?Referred=false&IsAutoVerified=true";
 constexpr char kLogin[] = "/v0.1/authentication/?IsEmailAuthentication=true&IsKeepLoggedInToken=true";
+constexpr char kBuy[] = "/v0.1/members/77/cart/1/items?InstantBuy=true&withCrystals=true";
 /// Far above the largest body the service reads.
 constexpr std::size_t kHugeBody = 8 * 1024 * 1024;
 
@@ -79,6 +80,18 @@ const BadRequest kBadRequests[] = {
     {"mark read body not JSON", "PUT", "/v0.1/notifications/5", "IsRead=true", 400},
     {"mark read with a boolean", "PUT", "/v0.1/notifications/5", R"({"IsRead":true})", 400},
     {"mark read of no notification", "PUT", "/v0.1/notifications/5", R"({"IsRead":"true"})", 404},
+    {"products without a category", "POST", "/v0.1/products/", "", 400},
+    {"products of a category named", "POST", "/v0.1/products/?CategoryId=gestures", "", 400},
+    {"closet of no member", "POST", "/v0.1/members/77/closet", "", 404},
+    {"purchase body not JSON", "POST", kBuy, "ProductId=168", 400},
+    {"purchase product a number", "POST", kBuy, R"({"ProductId":168})", 400},
+    {"purchase by no member", "POST", kBuy, R"({"ProductId":"168"})", 404},
+    {"upgrade without a level", "POST", "/v0.1/members/77/orvekUpgrade", R"({"Amount":"100"})", 400},
+    {"upgrade by no member", "POST", "/v0.1/members/77/orvekUpgrade", R"({"OrvekLevel":"2"})", 404},
+    {"wearing no item", "PUT", "/v0.1/members/77/closet/5/wearitem", "{}", 404},
+    {"using at game zero", "PUT", "/v0.1/members/77/closet/5/0/consumeItem", "{}", 400},
+    {"guest gender a number", "POST", "/v0.1/members/createnewguest", R"({"gender":1})", 400},
+    {"guest without a gender", "POST", "/v0.1/members/createnewguest", "{}", 400},
     {"unknown path", "POST", "/v0.1/nothing/here", "", 404},
     {"wrong method", "GET", kLogin, "", 404},
 };
