@@ -20,6 +20,18 @@ std::optional<std::string> JsonBody::text(const char* key) const {
   return std::string(json_string_value(value), json_string_length(value));
 }
 
+std::optional<std::vector<std::string>> JsonBody::texts(const char* key) const {
+  const json_t* list = json_object_get(object_.get(), key);
+  if (!json_is_array(list)) return std::nullopt;
+  std::vector<std::string> found;
+  for (std::size_t at = 0; at < json_array_size(list); ++at) {
+    const json_t* value = json_array_get(list, at);
+    if (!json_is_string(value)) return std::nullopt;
+    found.emplace_back(json_string_value(value), json_string_length(value));
+  }
+  return found;
+}
+
 JsonReply::JsonReply() : object_(json_object()) {
   if (!object_) throw std::bad_alloc();
 }

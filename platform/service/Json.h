@@ -26,6 +26,8 @@ class JsonBody {
   bool has(const char* key) const;
   /// The member's text; none when it is absent or not a text.
   std::optional<std::string> text(const char* key) const;
+  /// The member's list of texts; none when it is absent, not a list, or holds anything but texts.
+  std::optional<std::vector<std::string>> texts(const char* key) const;
 
  private:
   explicit JsonBody(JsonPtr object) : object_(std::move(object)) {}

@@ -41,7 +41,8 @@ LocalService::LocalService(const ServiceOptions& options)
       closets_(members_.database()),
       accounts_(members_, closets_, options.gamePort),
       socialRoutes_(members_, social_),
-      storeRoutes_(members_, closets_) {
+      storeRoutes_(members_, closets_),
+      pushRoutes_(members_, social_) {
   configure();
 }
 
@@ -57,6 +58,7 @@ void LocalService::configure() {
   accounts_.install(server_);
   socialRoutes_.install(server_);
   storeRoutes_.install(server_);
+  pushRoutes_.install(server_);
 }
 
 int LocalService::bind() {

@@ -7,6 +7,7 @@
 #include "platform/service/AccountRoutes.h"
 #include "platform/service/ClosetStore.h"
 #include "platform/service/MemberStore.h"
+#include "platform/service/PushRoutes.h"
 #include "platform/service/ServiceOptions.h"
 #include "platform/service/SocialRoutes.h"
 #include "platform/service/SocialStore.h"
@@ -36,6 +37,7 @@ class LocalService {
   AccountRoutes accounts_;
   SocialRoutes socialRoutes_;
   StoreRoutes storeRoutes_;
+  PushRoutes pushRoutes_;
   httplib::Server server_;
 };
 

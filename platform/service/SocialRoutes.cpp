@@ -80,6 +80,7 @@ void SocialRoutes::install(httplib::Server& server) {
               bound(&SocialRoutes::requestByName));
   // The app sends this one with a doubled slash before "members".
   server.Delete(R"(/v0.1//?members/(\d+)/friends/(\d+))", bound(&SocialRoutes::removeFriend));
+  server.Post(R"(/v0.1/members/(\d+)/friends/facebook)", bound(&SocialRoutes::socialNetworkFriends));
   server.Post("/v0.1/notifications/", bound(&SocialRoutes::notifications));
   server.Put(R"(/v0.1/notifications/(\d+))", bound(&SocialRoutes::markNotification));
 }
@@ -151,6 +152,18 @@ void SocialRoutes::removeFriend(const Request& request, Response& response) {
   if (!id || !friendId) return replyError(response, kBadRequest, "two member ids");
   if (!social_.removeFriend(*id, *friendId)) return replyError(response, kNotFound, "not friends");
   replyJson(response, message("Friend removed"));
+}
+
+/// {"FriendsList": the social-network ids of the member's friends there}; those who are members become
+/// friends here. "Total" is the number of new friends.
+void SocialRoutes::socialNetworkFriends(const Request& request, Response& response) {
+  const auto id = pathNumber(request, 1);
+  const auto body = JsonBody::parse(request.body);
+  const auto socialIds = body ? body->texts("FriendsList") : std::nullopt;
+  if (!id || !socialIds) return replyError(response, kBadRequest, "a member id and a FriendsList of texts");
+  if (!members_.findById(*id)) return replyError(response, kNotFound, "no such member");
+  const long long added = social_.befriendBySocialIds(*id, *socialIds);
+  replyJson(response, JsonReply().set("Message", "Friends added").set("Total", added).dump());
 }
 
 /// "Total" is the number of entries listed.

@@ -1,6 +1,7 @@
 // The web service's requests between members: the friend list, friend requests sent by nickname and
-// answered, removing a friend, the notifications a member has not read, and the lobby's counts of players
-// and games. Input that is not what the app sends gets an HTTP error.
+// answered, removing a friend, friendships carried over from the social network, the notifications a member
+// has not read, and the lobby's counts of players and games. Input that is not what the app sends gets an
+// HTTP error.
 #pragma once
 
 #include <httplib.h>
@@ -24,6 +25,7 @@ class SocialRoutes {
   void answerRequest(const httplib::Request& request, httplib::Response& response);
   void requestByName(const httplib::Request& request, httplib::Response& response);
   void removeFriend(const httplib::Request& request, httplib::Response& response);
+  void socialNetworkFriends(const httplib::Request& request, httplib::Response& response);
   void notifications(const httplib::Request& request, httplib::Response& response);
   void markNotification(const httplib::Request& request, httplib::Response& response);
 

@@ -30,6 +30,11 @@ CREATE TABLE IF NOT EXISTS notifications (
   created_at INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS notifications_of_member ON notifications (member, type, is_read);
+CREATE TABLE IF NOT EXISTS push_devices (
+  member INTEGER PRIMARY KEY REFERENCES members(id),
+  device_id TEXT NOT NULL,
+  registered_at INTEGER NOT NULL
+);
 )sql";
 
 std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
@@ -89,6 +94,41 @@ bool SocialStore::answerRequest(std::int64_t member, std::int64_t requester, boo
   }
   transaction.commit();
   return true;
+}
+
+int SocialStore::befriendBySocialIds(std::int64_t member, const std::vector<std::string>& socialIds) {
+  std::lock_guard lock(db_.mutex());
+  Transaction transaction(db_);
+  int added = 0;
+  for (const std::string& socialId : socialIds) {
+    Statement other(db_.handle(), "SELECT id FROM members WHERE facebook_id = ?1 AND id <> ?2");
+    if (!other.bind(1, socialId).bind(2, member).step() || areFriends(member, other.integer(0))) continue;
+    const std::int64_t friendId = other.integer(0);
+    befriend(member, friendId);
+    befriend(friendId, member);
+    Statement asked(db_.handle(),
+                    "DELETE FROM friend_requests WHERE (requester = ?1 AND recipient = ?2) OR "
+                    "(requester = ?2 AND recipient = ?1)");
+    asked.bind(1, member).bind(2, friendId).run();
+    ++added;
+  }
+  transaction.commit();
+  return added;
+}
+
+void SocialStore::leaveMissedInvitation(std::int64_t member, const std::string& fromName,
+                                        std::int64_t gameId) {
+  std::lock_guard lock(db_.mutex());
+  notify(member, kMissedGameInvitation, JsonReply().set("friendName", fromName).set("gameId", gameId).dump());
+}
+
+void SocialStore::registerDevice(std::int64_t member, const std::string& deviceId) {
+  std::lock_guard lock(db_.mutex());
+  Statement upsert(db_.handle(),
+                   "INSERT INTO push_devices (member, device_id, registered_at) VALUES (?1, ?2, ?3) "
+                   "ON CONFLICT (member) DO UPDATE SET device_id = excluded.device_id, "
+                   "registered_at = excluded.registered_at");
+  upsert.bind(1, member).bind(2, deviceId).bind(3, now()).run();
 }
 
 bool SocialStore::removeFriend(std::int64_t member, std::int64_t friendId) {

@@ -1,6 +1,6 @@
 // The members' ties to one another, kept in the service's SQLite file: friend requests, friendships
-// (held both ways) and the notifications a member has yet to read. Every value reaches SQL as a bound
-// parameter.
+// (held both ways), the notifications a member has yet to read and the devices that push notices go to.
+// Every value reaches SQL as a bound parameter.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +52,13 @@ class SocialStore {
   bool answerRequest(std::int64_t member, std::int64_t requester, bool accept, const std::string& memberName);
   /// Both members' lists lose the other; false when they were not friends.
   bool removeFriend(std::int64_t member, std::int64_t friendId);
+  /// Befriends the member with every member of these social-network ids that is not a friend yet, as the
+  /// social network's friendships carry over; the number of new friends.
+  int befriendBySocialIds(std::int64_t member, const std::vector<std::string>& socialIds);
+  /// Tells `member` of a game invitation they were not there to take.
+  void leaveMissedInvitation(std::int64_t member, const std::string& fromName, std::int64_t gameId);
+  /// The device that the member's push notices go to; a later one replaces it.
+  void registerDevice(std::int64_t member, const std::string& deviceId);
   /// The requests to and from `member`, oldest first.
   std::vector<FriendRequest> requests(std::int64_t member);
   std::vector<std::int64_t> friendIds(std::int64_t member);

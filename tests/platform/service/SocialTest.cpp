@@ -199,5 +199,55 @@ TEST_F(Social, TheLobbyCountsTheMembersSeenLately) {
   EXPECT_EQ(counts().first, "2");
 }
 
+/// No push network here: the push to a friend who is away becomes a missed invitation; the one to a friend
+/// online, who hears of the table at once, leaves nothing behind.
+TEST_F(Social, AFriendAwayFindsTheMissedInvitation) {
+  const std::string jo = registerMember("Jo");
+  const std::string kai = registerMember("Kai");
+  const std::string push = "/v0.1/pushnotifications/push?fromMemberId=" + jo + "&toMemberId=" + kai;
+  ASSERT_EQ(post(push + "&gameId=4512&LocaleId=1&CustomText").status, 200);
+  const std::string missed = "/v0.1/notifications/?MemberId=" + kai + "&RecordCount=10&TypeId=2&IsRead=false";
+  EXPECT_EQ(post(missed).count("Items"), 0u);
+
+  ASSERT_EQ(post(push + "&gameId=4512&SourceAppId=7").status, 200);
+  const Reply notices = post(missed);
+  ASSERT_EQ(notices.count("Items"), 1u);
+  const JsonPtr content(json_loads(textOf(notices.item("Items", 0), "Content").c_str(), 0, nullptr));
+  EXPECT_EQ(textOf(content.get(), "friendName"), "Jo");
+  EXPECT_EQ(textOf(content.get(), "gameId"), "4512");
+  EXPECT_EQ(post("/v0.1/members/android/AssociateRegistrationDeviceId?memberId=" + kai +
+                     "&registrationDeviceId=device-1",
+                 R"({"MemberId":")" + kai + R"("})")
+                .status,
+            200);
+}
+
+TEST_F(Social, FriendsOnTheSocialNetworkBecomeFriendsHere) {
+  const auto socialMember = [this](const std::string& name, const std::string& socialId) {
+    const Reply reply =
+        post(kRegister, R"({"LanguageId":"1","ScreenName":")" + name +
+                            R"(","Email":"","Gender":"1","Location":"India","SourceAppId":"7",)"
+                            R"("Password":"plimsoul","FacebookId":")" +
+                            socialId + R"("})");
+    EXPECT_EQ(textOf(reply.json.get(), "RegisterStatusId"), "0") << name;
+    return textOf(reply.json.get(), "MemberId");
+  };
+  const std::string lea = socialMember("Lea", "501");
+  const std::string max = socialMember("Max", "502");
+  const std::string ned = socialMember("Ned", "503");
+  ASSERT_EQ(askFriend(ned, "Lea"), 200);
+  const std::string upload = "/v0.1/members/" + lea + "/friends/facebook";
+
+  const Reply first = post(upload, R"({"FriendsList":["502","503","501","999"]})");
+  ASSERT_EQ(first.status, 200);
+  EXPECT_EQ(textOf(first.json.get(), "Total"), "2");
+  EXPECT_EQ(friends(lea).count("Items"), 2u);
+  EXPECT_EQ(friends(max).count("Items"), 1u);
+  EXPECT_EQ(requests(lea).count("data"), 0u);
+  EXPECT_EQ(textOf(post(upload, R"({"FriendsList":["502"]})").json.get(), "Total"), "0");
+  EXPECT_EQ(textOf(post(upload, R"({"FriendsList":[]})").json.get(), "Total"), "0");
+  EXPECT_EQ(friends(lea).count("Items"), 2u);
+}
+
 }  // namespace
 }  // namespace dovrin::service::test
