@@ -57,7 +57,8 @@ std::span<const Product> productsOf(std::int64_t category) {
 const Product* findProduct(std::int64_t id) {
   for (const std::int64_t category : {kSheeshaCategory, kGestureCategory}) {
     const std::span<const Product> shelf = productsOf(category);
-    const auto found = std::find_if(shelf.begin(), shelf.end(), [id](const Product& p) { return p.id == id; });
+    const auto found =
+        std::find_if(shelf.begin(), shelf.end(), [id](const Product& p) { return p.id == id; });
     if (found != shelf.end()) return &*found;
   }
   return nullptr;
