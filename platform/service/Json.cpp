@@ -71,12 +71,25 @@ JsonReply& JsonReply::setObject(const char* key, JsonReply value) {
   return *this;
 }
 
-std::string JsonReply::dump() const {
-  char* text = json_dumps(object_.get(), JSON_COMPACT);
+namespace {
+
+std::string compactText(const json_t* value) {
+  char* text = json_dumps(value, JSON_COMPACT);
   if (!text) throw std::bad_alloc();
   std::string result(text);
   std::free(text);
   return result;
+}
+
+}  // namespace
+
+std::string JsonReply::dump() const { return compactText(object_.get()); }
+
+std::string JsonReply::dumpList(std::vector<JsonReply> items) {
+  const JsonPtr list(json_array());
+  if (!list) throw std::bad_alloc();
+  for (JsonReply& item : items) json_array_append_new(list.get(), item.object_.release());
+  return compactText(list.get());
 }
 
 }  // namespace dovrin::service

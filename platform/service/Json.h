@@ -48,6 +48,8 @@ class JsonReply {
   /// Moves `value` in as the member `key`.
   JsonReply& setObject(const char* key, JsonReply value);
   std::string dump() const;
+  /// `items` as one JSON list, written compact.
+  static std::string dumpList(std::vector<JsonReply> items);
 
  private:
   JsonPtr object_;

@@ -42,7 +42,8 @@ LocalService::LocalService(const ServiceOptions& options)
       accounts_(members_, closets_, options.gamePort),
       socialRoutes_(members_, social_),
       storeRoutes_(members_, closets_),
-      pushRoutes_(members_, social_) {
+      pushRoutes_(members_, social_),
+      pictureRoutes_(members_) {
   configure();
 }
 
@@ -59,6 +60,7 @@ void LocalService::configure() {
   socialRoutes_.install(server_);
   storeRoutes_.install(server_);
   pushRoutes_.install(server_);
+  pictureRoutes_.install(server_);
 }
 
 int LocalService::bind() {

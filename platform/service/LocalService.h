@@ -7,6 +7,7 @@
 #include "platform/service/AccountRoutes.h"
 #include "platform/service/ClosetStore.h"
 #include "platform/service/MemberStore.h"
+#include "platform/service/PictureRoutes.h"
 #include "platform/service/PushRoutes.h"
 #include "platform/service/ServiceOptions.h"
 #include "platform/service/SocialRoutes.h"
@@ -38,6 +39,7 @@ class LocalService {
   SocialRoutes socialRoutes_;
   StoreRoutes storeRoutes_;
   PushRoutes pushRoutes_;
+  PictureRoutes pictureRoutes_;
   httplib::Server server_;
 };
 

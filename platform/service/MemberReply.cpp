@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/service/Json.h"
+#include "platform/service/MemberPortrait.h"
 #include "platform/service/StoreCatalogue.h"
 
 namespace dovrin::service {
@@ -10,17 +11,16 @@ namespace {
 
 constexpr char kSourceAppName[] = "Android";
 constexpr char kOnline[] = "Online";
-/// Members have no pictures of their own yet; 0 says so, and the app shows its placeholder.
-constexpr char kNoPhoto[] = "0";
-
-/// The identity and picture keys: a social-network id only when there is one.
+/// The identity and picture keys: a social-network id only when there is one, and the picture the service
+/// draws for every member, named by the member's id.
 void addIdentity(JsonReply& reply, const Member& member) {
   if (member.facebookId.empty()) {
     reply.setNull("FbId");
   } else {
     reply.set("FbId", member.facebookId);
   }
-  reply.set("FBImageURL", "").set("PhotoId", kNoPhoto).set("PhotoCode", "").set("PhotoExtension", "");
+  reply.set("FBImageURL", "").set("PhotoId", member.id).set("PhotoCode", kPhotoCode);
+  reply.set("PhotoExtension", kPhotoExtension);
 }
 
 void addRecord(JsonReply& reply, const Member& member) {

@@ -7,6 +7,7 @@
 
 #include "platform/service/HttpReplies.h"
 #include "platform/service/Json.h"
+#include "platform/service/MemberPortrait.h"
 #include "platform/service/RequestParts.h"
 
 namespace dovrin::service {
@@ -35,15 +36,15 @@ std::optional<bool> trueOrFalse(const std::string& text) {
 
 std::string message(std::string_view text) { return JsonReply().set("Message", text).dump(); }
 
-/// One entry of the friend list: the friend's record, nickname and social-network id; never at a table,
-/// since this service knows of none.
-JsonReply friendEntry(const Member& member) {
+/// One entry of the friend list: the friend's record, nickname, picture and social-network id; never at a
+/// table, since this service knows of none. The picture is named on the port the request came in on.
+JsonReply friendEntry(const Member& member, int localPort) {
   JsonReply record;
   record.set("Id", member.id).set("ScreenName", member.screenName).set("Level", member.level);
   record.set("OnlineStatus", member.lastActivity >= onlineSince() ? kOnline : kOffline);
   JsonReply entry;
   entry.setObject("Member", std::move(record)).setBool("InGame", false).set("GameId", kNoGame);
-  entry.set("ScreenName", member.screenName);
+  entry.set("ScreenName", member.screenName).set("MemberImage", memberPictureTemplate(localPort, member.id));
   if (!member.facebookId.empty()) entry.set("FbId", member.facebookId);
   return entry;
 }
@@ -95,7 +96,8 @@ void SocialRoutes::friendList(const Request& request, Response& response) {
   if (!id || !members_.findById(*id)) return replyError(response, kNotFound, "no such member");
   std::vector<JsonReply> items;
   for (const std::int64_t friendId : social_.friendIds(*id)) {
-    if (const auto member = members_.findById(friendId)) items.push_back(friendEntry(*member));
+    if (const auto member = members_.findById(friendId))
+      items.push_back(friendEntry(*member, request.local_port));
   }
   const auto total = static_cast<long long>(items.size());
   replyJson(response, JsonReply().set("Total", total).setList("Items", std::move(items)).dump());
