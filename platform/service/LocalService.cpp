@@ -39,7 +39,9 @@ LocalService::LocalService(const ServiceOptions& options)
       members_(options.dataDir),
       social_(members_.database()),
       closets_(members_.database()),
-      accounts_(members_, closets_, options.gamePort),
+      game_(members_),
+      gamePort_(game_.bind(options.gamePort)),
+      accounts_(members_, closets_, gamePort_),
       socialRoutes_(members_, social_),
       storeRoutes_(members_, closets_),
       pushRoutes_(members_, social_),
@@ -68,8 +70,14 @@ int LocalService::bind() {
   return server_.bind_to_port(kLoopback, options_.port) ? options_.port : -1;
 }
 
-void LocalService::serve() { server_.listen_after_bind(); }
+void LocalService::serve() {
+  game_.start();
+  server_.listen_after_bind();
+}
 
-void LocalService::stop() { server_.stop(); }
+void LocalService::stop() {
+  server_.stop();
+  game_.stop();
+}
 
 }  // namespace dovrin::service

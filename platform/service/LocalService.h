@@ -13,6 +13,7 @@
 #include "platform/service/SocialRoutes.h"
 #include "platform/service/SocialStore.h"
 #include "platform/service/StoreRoutes.h"
+#include "platform/service/game/GameService.h"
 
 namespace dovrin::service {
 
@@ -27,6 +28,8 @@ class LocalService {
   void serve();
   /// Ends `serve` from another thread.
   void stop();
+  /// The game service's port, bound when the service was made.
+  int gamePort() const { return gamePort_; }
 
  private:
   void configure();
@@ -35,6 +38,8 @@ class LocalService {
   MemberStore members_;
   SocialStore social_;
   ClosetStore closets_;
+  game::GameService game_;
+  int gamePort_;
   AccountRoutes accounts_;
   SocialRoutes socialRoutes_;
   StoreRoutes storeRoutes_;

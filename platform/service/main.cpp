@@ -32,6 +32,7 @@ int serveUntilStopped(dovrin::service::LocalService& service, const sigset_t& si
     return kStartError;
   }
   std::printf("listening on 127.0.0.1:%d\n", port);
+  std::printf("game service on 127.0.0.1:%d\n", service.gamePort());
   std::fflush(stdout);
   std::thread server([&service] { service.serve(); });
   int signal = 0;

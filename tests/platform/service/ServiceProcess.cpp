@@ -35,7 +35,8 @@ std::string firstLine(int fd) {
   dup2(out, STDOUT_FILENO);
   const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
   if (log >= 0) dup2(log, STDERR_FILENO);
-  execl(DOVRIN_SERVICE_PROGRAM, DOVRIN_SERVICE_PROGRAM, "--port", "0", "--data", dataDir.c_str(), nullptr);
+  execl(DOVRIN_SERVICE_PROGRAM, DOVRIN_SERVICE_PROGRAM, "--port", "0", "--game-port", "0", "--data",
+        dataDir.c_str(), nullptr);
   _exit(127);
 }
 

@@ -1,0 +1,157 @@
+// The game service against the real program: two members meet at a table, the computer player fills it,
+// a game is played to its end by the members' legal moves and pays the winners, the three votes, a member
+// who goes, and a service that comes back after it died.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/service/game/MessageFields.h"
+#include "platform/service/game/TablePrices.h"
+#include "tests/platform/service/GameTableFixture.h"
+
+namespace dovrin::service::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kLongestGame = std::chrono::minutes(3);
+
+/// Every hand message a client got was for its own seat.
+bool onlyOwnHands(const GameClient& client, int gameId, int seat) {
+  const std::string hand = std::to_string(gameId) + ",7,";
+  return std::all_of(client.received().begin(), client.received().end(), [&](const std::string& message) {
+    return !message.starts_with(hand) || message.starts_with(hand + std::to_string(seat) + ",");
+  });
+}
+
+/// Steps the players until `done` holds; false when the longest game passes first.
+bool playUntil(std::vector<TablePlayer*> players, const std::function<bool()>& done) {
+  const auto deadline = Clock::now() + kLongestGame;
+  while (!done()) {
+    if (Clock::now() > deadline) return false;
+    for (TablePlayer* player : players) player->step();
+  }
+  return true;
+}
+
+TEST_F(GameTables, TheCreatorAndAnInstantPlayerMeetAndTheComputerFillsTheRest) {
+  auto alice = connect("alice");
+  auto bob = connect("bob");
+  const int gameId = createTable(*alice, "alice");
+  ASSERT_NE(gameId, 0);
+  const std::string g = std::to_string(gameId) + ",";
+  const std::string a = std::to_string(memberId("alice")), b = std::to_string(memberId("bob"));
+  // The creator's hello names the turn time and the location, which everybody at the table gets.
+  EXPECT_TRUE(alice->waitForPrefix(g + "19," + std::to_string(kTestTurnTime)));
+  EXPECT_TRUE(alice->waitForPrefix(g + "20," + std::to_string(kTestBackground)));
+
+  ASSERT_EQ(instantPlay(*bob, "bob", gameId), 1);
+  bob->send(g + "101,-1," + b + "," + std::to_string(gameId));
+  EXPECT_TRUE(bob->waitForPrefix(g + "6," + a + ",0,0,0"));
+  EXPECT_TRUE(bob->waitForPrefix(g + "19," + std::to_string(kTestTurnTime)));
+  EXPECT_TRUE(bob->waitForPrefix(g + "81," + b));
+  bob->send(g + "62," + b + ",1");
+  bob->send(g + "68,1");
+  EXPECT_TRUE(alice->waitForPrefix(g + "16,1,1,0,0"));
+
+  alice->send(g + "80," + std::to_string(gameId) + ",2");
+  alice->send(g + "63,3");
+  const std::pair<GameClient*, int> seated[] = {{alice.get(), 0}, {bob.get(), 1}};
+  for (const auto& [client, seat] : seated) {
+    EXPECT_TRUE(client->waitForPrefix(g + "6," + a + "," + b + ",404,404"));
+    EXPECT_TRUE(client->waitForPrefix(g + "7," + std::to_string(seat) + ","));
+    EXPECT_TRUE(client->waitForPrefix(g + "98,1"));
+  }
+  EXPECT_TRUE(onlyOwnHands(*alice, gameId, 0));
+  EXPECT_TRUE(onlyOwnHands(*bob, gameId, 1));
+}
+
+TEST_F(GameTables, AGameIsPlayedToItsEndByLegalMovesAndPaysTheWinners) {
+  const std::int64_t aliceBefore = grapeLeaves("alice"), bobBefore = grapeLeaves("bob");
+  DealtTable table = dealtTable();
+  TablePlayer alice(*table.alice, table.gameId, 0, memberId("alice"));
+  TablePlayer bob(*table.bob, table.gameId, 1, memberId("bob"));
+  ASSERT_TRUE(playUntil({&alice, &bob}, [&] { return alice.gameOver() && bob.gameOver(); }));
+
+  EXPECT_TRUE(alice.sawOnlyOwnHands());
+  EXPECT_TRUE(bob.sawOnlyOwnHands());
+  EXPECT_GT(alice.movesMade() + bob.movesMade(), 0);
+  ASSERT_EQ(*alice.gameOver(), *bob.gameOver());
+  const game::Fields result = game::splitFields(*alice.gameOver());
+  const bool aliceWon = std::stoi(result[3]) >= std::stoi(result[4]);  // seats 0 and 2 against 1 and 3
+  const std::int64_t fee = game::entryFee(kTestBackground), prize = game::winnings(kTestBackground);
+  EXPECT_EQ(grapeLeaves("alice"), aliceBefore - fee + (aliceWon ? prize : 0));
+  EXPECT_EQ(grapeLeaves("bob"), bobBefore - fee + (aliceWon ? 0 : prize));
+  const std::string g = std::to_string(table.gameId) + ",";
+  EXPECT_TRUE(table.alice->waitForPrefix(g + "117," + std::to_string(aliceWon ? prize : 0) + ","));
+}
+
+TEST_F(GameTables, VotesPassWhenEveryoneAgreesAndFailOnARefusal) {
+  struct Case {
+    const char* code;
+    int question;
+    const char* answer;
+    const char* result;
+    /// Whether the owner asks for the next hand after the result.
+    bool askNextHand;
+  };
+  const Case cases[] = {
+      {"603", 9, "1", "93", false},           {"601", 7, "0", "15,14,0,0,1", false},
+      {"601", 7, "1", "91,", true},           {"604", 11, "1", "91,1,0,0,0,0", true},
+      {"604", 11, "0", "15,16,0,0,1", false},
+  };
+  DealtTable table = dealtTable();
+  const std::string g = std::to_string(table.gameId) + ",";
+  const std::string a = std::to_string(memberId("alice")), b = std::to_string(memberId("bob"));
+  for (const Case& vote : cases) {
+    SCOPED_TRACE(std::string(vote.code) + " answered " + vote.answer);
+    table.alice->send(g + vote.code + "," + a);
+    ASSERT_TRUE(table.bob->waitForPrefix(g + "15," + std::to_string(vote.question) + ",0,1,|," + a));
+    table.bob->send(g + vote.code + "," + b + "," + vote.answer);
+    EXPECT_TRUE(table.alice->waitForPrefix(g + "15,13,0,1,|," + vote.answer));
+    EXPECT_TRUE(table.alice->waitForPrefix(g + vote.result));
+    EXPECT_TRUE(table.bob->waitForPrefix(g + vote.result));
+    if (vote.askNextHand) table.alice->send(g + "40,0");
+    if (std::string(vote.answer) == "1") {
+      EXPECT_TRUE(table.bob->waitForPrefix(g + "98,"));
+    }
+  }
+}
+
+TEST_F(GameTables, TheComputerPlaysOnForAMemberWhoQuitsOrDrops) {
+  for (const bool quits : {true, false}) {
+    SCOPED_TRACE(quits ? "quits" : "drops");
+    DealtTable table = dealtTable();
+    const std::string g = std::to_string(table.gameId) + ",";
+    if (quits) {
+      table.bob->send(g + "71," + std::to_string(table.gameId) + "," + std::to_string(memberId("bob")));
+    } else {
+      table.bob->drop();
+    }
+    EXPECT_TRUE(table.alice->waitForPrefix(g + "6," + std::to_string(memberId("alice")) + ",404,404,404"));
+    EXPECT_TRUE(table.alice->waitForPrefix(g + "63,1"));
+    TablePlayer alice(*table.alice, table.gameId, 0, memberId("alice"));
+    const auto handEnded = [&] {
+      return std::any_of(
+          table.alice->received().begin(), table.alice->received().end(),
+          [&](const std::string& message) { return message == g + "97" || message == g + "93"; });
+    };
+    EXPECT_TRUE(playUntil({&alice}, handEnded));
+  }
+}
+
+TEST_F(GameTables, AServiceStartedAgainAfterDyingServesTheSameMembers) {
+  DealtTable table = dealtTable();
+  service_->kill();
+  EXPECT_TRUE(table.alice->waitClosed());
+  service_ = std::make_unique<GameServiceProcess>(dataDir(), logFile());
+  ASSERT_NE(service_->gamePort(), 0);
+  auto alice = connect("alice");
+  EXPECT_NE(createTable(*alice, "alice"), 0);
+}
+
+}  // namespace
+}  // namespace dovrin::service::test
