@@ -2,7 +2,8 @@
 // layers that hold the screens, the popups and the game table, switches screens with a history, keeps a
 // stack of popups, shows the menus over or under the table, owns the lobby, and is the one receiver of
 // "navigation": each action is a small handler in the routing table of its group, one source file each
-// (`KRMDovrinUILayer_start.cpp`, `_lobby.cpp`, `_wifi.cpp`, `_hints.cpp`, `_menu.cpp`, `_back.cpp`).
+// (`KRMDovrinUILayer_start.cpp`, `_lobby.cpp`, `_wifi.cpp`, `_hints.cpp`, `_menu.cpp`, `_online.cpp`,
+// `_back.cpp`).
 #pragma once
 
 #include <span>
@@ -39,6 +40,7 @@ class KRMSoundManager;
 class KRMSplashController;
 class KRMButton;
 class KRMDovrinGameLayer;
+class KRMWorkingIndicator;
 
 class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
  public:
@@ -180,11 +182,13 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   struct HintActions;
   struct MenuActions;
   struct WifiActions;
+  struct OnlineActions;
   static std::span<const Route> startRoutes();
   static std::span<const Route> lobbyRoutes();
   static std::span<const Route> hintRoutes();
   static std::span<const Route> menuRoutes();
   static std::span<const Route> wifiRoutes();
+  static std::span<const Route> onlineRoutes();
   static Handler findHandler(std::string_view action);
 
   void createControllers();
@@ -297,6 +301,9 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   engine::Ref<KRMButton> languageButton_;
   engine::Ref<KRMHelpPopup> helpPopup_;
   engine::Ref<KRMHintsView> hintsView_;
+  // The online group's question before a friend is removed, and its wait for a nickname search.
+  engine::Ref<KRMPopupView> deleteFriendConfirmation_;
+  engine::Ref<KRMWorkingIndicator> nicknameSearchIndicator_;
 };
 
 }  // namespace dovrin

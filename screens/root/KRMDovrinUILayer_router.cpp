@@ -9,7 +9,7 @@ KRMDovrinUILayer::Handler KRMDovrinUILayer::findHandler(std::string_view action)
   static const std::unordered_map<std::string_view, Handler> routes = [] {
     std::unordered_map<std::string_view, Handler> table;
     for (std::span<const Route> group :
-         {startRoutes(), lobbyRoutes(), wifiRoutes(), hintRoutes(), menuRoutes()}) {
+         {startRoutes(), lobbyRoutes(), wifiRoutes(), hintRoutes(), menuRoutes(), onlineRoutes()}) {
       for (const Route& route : group) table.emplace(route.action, route.handler);
     }
     return table;
