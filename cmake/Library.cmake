@@ -9,6 +9,6 @@ find_package(JNI REQUIRED)
 
 add_library(dovrin SHARED ${dovrin_sources})
 target_include_directories(dovrin PUBLIC ${JNI_INCLUDE_DIRS})
-# JSON bodies out, JSON and XML replies in.
-pkg_check_modules(DOVRIN_DEPS REQUIRED IMPORTED_TARGET jansson libcjson tinyxml2)
+# JSON bodies out, JSON and XML replies in, and the digest kept in place of a password.
+pkg_check_modules(DOVRIN_DEPS REQUIRED IMPORTED_TARGET jansson libcjson tinyxml2 libcrypto)
 target_link_libraries(dovrin PUBLIC rules engine PRIVATE PkgConfig::DOVRIN_DEPS)

@@ -14,7 +14,10 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "rules/cards/EUtilities.h"
+#include "screens/account/KRMGenderSelectionControllerForFacebook.h"
+#include "screens/account/KRMLoginController.h"
 #include "screens/account/KRMProfileController.h"
+#include "screens/account/KRMRegistrationController.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/help/KRMHelpPopup.h"
 #include "screens/help/KRMHintsView.h"
@@ -59,6 +62,8 @@ struct ScreenName {
 const ScreenName kScreenNames[] = {
     {typeid(KRMLetsPlayScreenController), "LetsPlayScreen"},
     {typeid(KRMSignUpScreenController), "SignUpScreen"},
+    {typeid(KRMLoginController), "LogninScreen"},
+    {typeid(KRMGenderSelectionViewController), "GenderSelection"},
     {typeid(KRMCreateGameViewController), "CreateGame"},
     {typeid(KRMJoinGameViewController), "JoinGame"},
     {typeid(KRMMainMenuViewController), "OnlineGameOptions"},
@@ -127,6 +132,7 @@ void KRMDovrinUILayer::createControllers() {
   splash_ = makeController<KRMSplashController>(model);
   letsPlay_ = makeController<KRMLetsPlayScreenController>(model);
   signUp_ = makeController<KRMSignUpScreenController>(model);
+  createAccountControllers();
   createGame_ = makeController<KRMCreateGameViewController>(model);
   joinGame_ = makeController<KRMJoinGameViewController>(model);
   mainMenu_ = makeController<KRMMainMenuViewController>(model);

@@ -73,19 +73,7 @@ struct KRMDovrinUILayer::StartActions {
     root.historyAndGotoView(root.signUp_.get());
   }
 
-  // Signing up and logging in.
-  static void signup(KRMDovrinUILayer&, const Request&) { logButton("Register Email"); }
-  static void signin(KRMDovrinUILayer&, const Request&) { logButton("Register Login"); }
-  static void logOnly(KRMDovrinUILayer&, const Request& request) { logAction(request.action()); }
-  static void createFemaleGuestAccount(KRMDovrinUILayer& root, const Request& request) {
-    logAction(request.action());
-    root.guestGender_ = 0;
-  }
-  static void createMaleGuestAccount(KRMDovrinUILayer& root, const Request& request) {
-    logAction(request.action());
-    root.guestGender_ = 1;
-    root.closeMessagePopup();
-  }
+  // Logging in.
   static void loginError(KRMDovrinUILayer& root, const Request& request) {
     logAction(request.action());
     root.removeCurrentViewActivity();
@@ -95,21 +83,6 @@ struct KRMDovrinUILayer::StartActions {
     }
   }
   static void loginSuccess(KRMDovrinUILayer& root, const Request& request);
-
-  // Registering.
-  static void registrationSuccess(KRMDovrinUILayer& root, const Request& request) {
-    logAction(request.action());
-    root.setMemberID(request.text("memberID"));
-    root.showPopup(KRMPopupView::kOk, localizedText(TextId::RegistrationSucceeded),
-                   action::kRemovePopupAndEnterLobby);
-  }
-  static void registrationSuccessAfterFacebookAssociation(KRMDovrinUILayer& root, const Request& request) {
-    logAction(request.action());
-    root.setMemberID(request.text("memberID"));
-    root.setfbID(request.text("fbID"));
-    root.showPopup(KRMPopupView::kOk, localizedText(TextId::RegistrationSucceeded),
-                   action::kRemovePopupAndEnterLobbyWithFacebookLogin);
-  }
 
   // Messages and popups.
   static void message(KRMDovrinUILayer& root, const Request& request) {
@@ -177,22 +150,11 @@ struct KRMDovrinUILayer::StartActions {
       {action::kStartGame, &startGame},
       {action::kSplashRemoved, &splashRemoved},
       {action::kGotoSignUpScreen, &gotoSignUpScreen},
-      {action::kSignup, &signup},
-      {action::kGotoCreateAccount, &logOnly},
-      {action::kSignin, &signin},
-      {action::kCreateFemaleGuestAccount, &createFemaleGuestAccount},
-      {action::kCreateMaleGuestAccount, &createMaleGuestAccount},
       {action::kLoginError, &loginError},
       {action::kGuestLoginError, &loginError},
       {action::kFacebookSignupError, &flurryAndMessage},
       {action::kLoginSuccess, &loginSuccess},
       {action::kGuestLoginSuccess, &loginSuccess},
-      {action::kRegistering, &logOnly},
-      {action::kRegistrationSuccess, &registrationSuccess},
-      {action::kRegistrationSuccessAfterFacebookAssociation, &registrationSuccessAfterFacebookAssociation},
-      {action::kRegistrationError, &flurryAndMessage},
-      {action::kRemovePopupAndEnterLobby, &closePopup},
-      {action::kRemovePopupAndEnterLobbyWithFacebookLogin, &closePopup},
       {action::kEmailPasswordError, &message},
       {action::kShowErrorMessage, &showErrorMessage},
       {action::kVersionNeedsUpdate, &versionNeedsUpdate},
