@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/service/GameLocations.h"
 #include "platform/service/game/LegalMove.h"
-#include "platform/service/game/TablePrices.h"
 #include "rules/protocol/Escaping.h"
 
 namespace dovrin::service::game {
@@ -15,7 +15,6 @@ constexpr int kComputerLevels[] = {505, 606, 707, 808};
 /// The turn time of a table whose creator named none, and the range a creator may name.
 constexpr int kDefaultTurnTime = 20;
 constexpr int kShortestTurnTime = 5, kLongestTurnTime = 120;
-constexpr int kLastBackground = 20;
 /// The first hello of a member carries "-1" where the later one carries its spectator id.
 constexpr std::string_view kFirstHello = "-1";
 constexpr std::size_t kFullHelloFields = 12;
@@ -134,10 +133,9 @@ void GameTable::onHello(const Participant& member, const Fields& fields) {
   configured_ = true;
   const std::int64_t turn = numberAt(fields, kTurnTimeField).value_or(kDefaultTurnTime);
   turnTime_ = static_cast<int>(std::clamp<std::int64_t>(turn, kShortestTurnTime, kLongestTurnTime));
-  const std::int64_t place = numberAt(fields, kBackgroundField).value_or(0);
-  background_ = place >= 0 && place <= kLastBackground ? static_cast<int>(place) : 0;
+  location_ = findLocationByBackground(numberAt(fields, kBackgroundField).value_or(0));
   for (const auto& [id, present] : present_)
-    sendTo(id, "19," + number(turnTime_) + ";20," + number(background_));
+    sendTo(id, "19," + number(turnTime_) + ";" + backgroundMessage());
 }
 
 /// A spectator takes an empty seat, or one the computer player holds, that was promised to nobody else.
@@ -281,7 +279,7 @@ void GameTable::onChat(const Participant& member, const Fields& fields) {
 /// A seated member pays the table's fee once per game, when all four seats are ready.
 void GameTable::onEntryFee(const Participant& member, const Fields& fields) {
   if (numberAt(fields, 1) != member.id || seatOf(member.id) == kNoSeat || !allReady()) return;
-  const std::int64_t fee = entryFee(background_);
+  const std::int64_t fee = location_ ? location_->entryFee : 0;
   const bool paysNow = feePaid_.insert(member.id).second;
   const bool taken = paysNow && fee > 0 && ledger_.chargeFee(member.id, fee);
   sendTo(member.id, "110," + number(member.id) + "," + number(fee) + "," + (taken ? "1" : "0"));
@@ -295,7 +293,7 @@ void GameTable::settleGame(const Fields& gameOver) {
     const int seat = seatOf(id);
     if (seat == kNoSeat) continue;
     const bool won = SideOf(seat) == winner;
-    const std::int64_t leaves = won ? winnings(background_) : 0;
+    const std::int64_t leaves = won && location_ ? location_->winnings : 0;
     const std::int64_t experience = std::max<std::int64_t>(0, SideOf(seat) == 0 ? totalA : totalB);
     ledger_.settleGame(id, leaves, experience, won);
     sendTo(id, "117," + number(leaves) + "," + number(experience) + ",0,0," + number(leaves) + "," +
@@ -377,6 +375,11 @@ std::string GameTable::seatIds() const {
   return text;
 }
 
+/// The table shows the location's picture by its number plus one; 0 keeps the default table.
+std::string GameTable::backgroundMessage() const {
+  return "20," + number(location_ ? location_->picture + 1 : 0);
+}
+
 std::string GameTable::seatState() const {
   std::string ready;
   engine_.getHandler().generatePlayersReadyStateMessage(ready);
@@ -390,7 +393,7 @@ std::string GameTable::welcome() const {
   for (const std::string& message : splitFields(packet, ';')) {
     std::string shown = message;
     if (isCode(message, TableCode::TurnTime)) shown = "19," + number(turnTime_);
-    if (isCode(message, TableCode::Background)) shown = "20," + number(background_);
+    if (isCode(message, TableCode::Background)) shown = backgroundMessage();
     table += (table.empty() ? "" : ";") + shown;
   }
   return table;

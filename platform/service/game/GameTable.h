@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "platform/service/GameLocations.h"
 #include "platform/service/game/MessageFields.h"
 #include "platform/service/game/TableLedger.h"
 #include "rules/wifi/ELocalGameServer.h"
@@ -110,6 +111,7 @@ class GameTable {
   /// Who sits where and who is ready.
   std::string seatState() const;
   std::string seatIds() const;
+  std::string backgroundMessage() const;
   /// The whole table as a member sees it on arriving or on taking a seat in a game.
   std::string welcome() const;
   void settleGame(const Fields& gameOver);
@@ -132,7 +134,8 @@ class GameTable {
   int targetScore_;
   bool isPrivate_;
   int turnTime_;
-  int background_ = 0;
+  /// The location the creator picked; none for the default table.
+  const GameLocation* location_ = nullptr;
   bool configured_ = false;
   ELocalGameServer engine_;
   TableLedger& ledger_;

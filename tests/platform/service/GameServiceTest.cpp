@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/service/GameLocations.h"
 #include "platform/service/game/MessageFields.h"
-#include "platform/service/game/TablePrices.h"
 #include "tests/platform/service/GameTableFixture.h"
 
 namespace dovrin::service::test {
@@ -46,7 +46,10 @@ TEST_F(GameTables, TheCreatorAndAnInstantPlayerMeetAndTheComputerFillsTheRest) {
   const std::string a = std::to_string(memberId("alice")), b = std::to_string(memberId("bob"));
   // The creator's hello names the turn time and the location, which everybody at the table gets.
   EXPECT_TRUE(alice->waitForPrefix(g + "19," + std::to_string(kTestTurnTime)));
-  EXPECT_TRUE(alice->waitForPrefix(g + "20," + std::to_string(kTestBackground)));
+  // The table shows the location's picture.
+  const GameLocation* location = findLocationByBackground(kTestBackground);
+  ASSERT_NE(location, nullptr);
+  EXPECT_TRUE(alice->waitForPrefix(g + "20," + std::to_string(location->picture + 1)));
 
   ASSERT_EQ(instantPlay(*bob, "bob", gameId), 1);
   bob->send(g + "101,-1," + b + "," + std::to_string(gameId));
@@ -82,7 +85,10 @@ TEST_F(GameTables, AGameIsPlayedToItsEndByLegalMovesAndPaysTheWinners) {
   ASSERT_EQ(*alice.gameOver(), *bob.gameOver());
   const game::Fields result = game::splitFields(*alice.gameOver());
   const bool aliceWon = std::stoi(result[3]) >= std::stoi(result[4]);  // seats 0 and 2 against 1 and 3
-  const std::int64_t fee = game::entryFee(kTestBackground), prize = game::winnings(kTestBackground);
+  const GameLocation* location = findLocationByBackground(kTestBackground);
+  ASSERT_NE(location, nullptr);
+  const std::int64_t fee = location->entryFee, prize = location->winnings;
+  ASSERT_GT(fee, 0);
   EXPECT_EQ(grapeLeaves("alice"), aliceBefore - fee + (aliceWon ? prize : 0));
   EXPECT_EQ(grapeLeaves("bob"), bobBefore - fee + (aliceWon ? 0 : prize));
   const std::string g = std::to_string(table.gameId) + ",";
