@@ -71,6 +71,14 @@ const ComputerLevel* findPurchasableLevel(std::int64_t level) {
   return &kLevels[level - 1];
 }
 
+bool ownsComputerPlayer(std::int64_t ownedLevel, std::int64_t computerMemberId) {
+  const auto found = std::find_if(std::begin(kLevels), std::end(kLevels), [&](const ComputerLevel& level) {
+    return level.productId == computerMemberId;
+  });
+  if (found == std::end(kLevels)) return false;
+  return found->level < kFirstGenius || found->level <= ownedLevel;
+}
+
 std::int64_t levelNeededBefore(std::int64_t level) {
   return level == kFirstGenius ? kBasicLevelsOnly : level - 1;
 }

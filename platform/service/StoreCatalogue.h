@@ -51,5 +51,8 @@ std::span<const ComputerLevel> computerLevels();
 const ComputerLevel* findPurchasableLevel(std::int64_t level);
 /// The level a member must own before buying `level`: none beyond the basic one for the first genius.
 std::int64_t levelNeededBefore(std::int64_t level);
+/// Whether a member whose owned level is `ownedLevel` (a member's `orvekLevel`: 0, or 2 to 5) may seat the
+/// computer player of this member id (404 to 808) at a table.
+bool ownsComputerPlayer(std::int64_t ownedLevel, std::int64_t computerMemberId);
 
 }  // namespace dovrin::service

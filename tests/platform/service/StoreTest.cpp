@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/service/StoreCatalogue.h"
 #include "tests/platform/service/ServiceFixture.h"
 
 namespace dovrin::service::test {
@@ -65,6 +66,19 @@ class Store : public ServiceFixture {
     return put("/v0.1/members/" + member + "/closet/" + closetId + "/" + what, R"({"putRequestType":"yes"})");
   }
 };
+
+TEST(StoreCatalogue, AMemberSeatsTheComputerPlayersOfTheLevelsOwned) {
+  struct Case {
+    std::int64_t owned, computer;
+    bool seats;
+  };
+  const Case kCases[] = {{0, 404, true}, {0, 505, false}, {2, 505, true},  {2, 606, false},
+                         {5, 808, true}, {5, 909, false}, {4, 808, false}, {5, 1, false}};
+  for (const Case& each : kCases) {
+    EXPECT_EQ(ownsComputerPlayer(each.owned, each.computer), each.seats)
+        << each.owned << " " << each.computer;
+  }
+}
 
 /// The app recognises each list by its first entry: the shelf's id, and no "OrvekLevel" except in the levels.
 TEST_F(Store, EachListHasTheShapeItsScreenLooksFor) {
