@@ -28,8 +28,11 @@ class KRMGamesPollerController;
 class KRMHelpPopup;
 class KRMHintsView;
 class KRMHowToPlayViewController;
+class KRMGenderSelectionControllerForFacebook;
+class KRMGenderSelectionViewController;
 class KRMLetsPlayScreenController;
 class KRMLobby;
+class KRMLoginController;
 class KRMModel;
 class KRMOfflineSettingsViewController;
 class KRMPopupView;
@@ -173,6 +176,15 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   KRMOfflineSettingsViewController* getOfflineSettingsController() const { return offlineSettings_.get(); }
   KRMHowToPlayViewController* getHowToPlayController() const { return howToPlay_.get(); }
   KRMGamesPollerController* getGamesPoller() const { return gamesPoller_.get(); }
+  // The account forms: logging in, the e-mail sign-up and the completion of a social-network sign-up, and
+  // the avatar steps of the two sign-ups.
+  KRMLoginController* getLoginController() const { return login_.get(); }
+  KRMLoginController* getEmailSignUpController() const { return emailSignUp_.get(); }
+  KRMLoginController* getSocialSignUpController() const { return socialSignUp_.get(); }
+  KRMGenderSelectionViewController* getGenderSelectionController() const { return genderSelection_.get(); }
+  KRMGenderSelectionControllerForFacebook* getSocialGenderSelectionController() const {
+    return socialGenderSelection_.get();
+  }
 
  private:
   // The handlers of each group of actions, with the group's routing table; each is defined in the source
@@ -182,16 +194,20 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   struct HintActions;
   struct MenuActions;
   struct WifiActions;
+  struct AccountActions;
   struct OnlineActions;
   static std::span<const Route> startRoutes();
   static std::span<const Route> lobbyRoutes();
   static std::span<const Route> hintRoutes();
   static std::span<const Route> menuRoutes();
   static std::span<const Route> wifiRoutes();
+  static std::span<const Route> accountRoutes();
   static std::span<const Route> onlineRoutes();
   static Handler findHandler(std::string_view action);
 
   void createControllers();
+  /// The account forms and avatar steps, defined with their group's actions.
+  void createAccountControllers();
   void buildLayers();
   void addBackgroundPattern();
   void updatePopupLayer();
@@ -258,6 +274,11 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   engine::Ref<KRMOfflineSettingsViewController> offlineSettings_;
   engine::Ref<KRMHowToPlayViewController> howToPlay_;
   engine::Ref<KRMGamesPollerController> gamesPoller_;
+  engine::Ref<KRMLoginController> emailSignUp_;
+  engine::Ref<KRMLoginController> socialSignUp_;
+  engine::Ref<KRMLoginController> login_;
+  engine::Ref<KRMGenderSelectionControllerForFacebook> socialGenderSelection_;
+  engine::Ref<KRMGenderSelectionViewController> genderSelection_;
 
   engine::Ref<engine::LayerColor> appHolder_;
   engine::Ref<engine::LayerColor> lobbyViewPort_;

@@ -8,8 +8,8 @@ namespace dovrin {
 KRMDovrinUILayer::Handler KRMDovrinUILayer::findHandler(std::string_view action) {
   static const std::unordered_map<std::string_view, Handler> routes = [] {
     std::unordered_map<std::string_view, Handler> table;
-    for (std::span<const Route> group :
-         {startRoutes(), lobbyRoutes(), wifiRoutes(), hintRoutes(), menuRoutes(), onlineRoutes()}) {
+    for (std::span<const Route> group : {startRoutes(), lobbyRoutes(), wifiRoutes(), hintRoutes(),
+                                         menuRoutes(), onlineRoutes(), accountRoutes()}) {
       for (const Route& route : group) table.emplace(route.action, route.handler);
     }
     return table;
