@@ -14,10 +14,13 @@ constexpr engine::Vec2 kDividerAt{240, 230.4f};
 constexpr engine::Vec2 kOrAt{240, 140};
 constexpr float kAvatarY = 160;
 constexpr float kAvatarScale = 1.2f;
+/// The avatars stand either side of the "or" picture, the first as far left of it as the second is right.
 constexpr float kAvatarShift = 10;
 constexpr engine::Size kButtonFrame{83, 32};
 constexpr float kBackScale = 1.3f;
 constexpr float kBackInset = 40;
+/// The play and back buttons stand just below the title, which is wider than the room between them.
+constexpr float kTitleGap = 1;
 constexpr float kNicknameSize = 28;
 constexpr float kArabicNicknameSize = 20;
 constexpr char kNicknamePlaceholder[] = "    Choose A Nickname: ";
@@ -83,15 +86,22 @@ void KRMGenderSelectionView::buildNicknameBox() {
 }
 
 void KRMGenderSelectionView::arrange() {
-  if (title_) title_->setPosition({kWidth / 2, kHeight - 0.75f * title_->getContentSize().height});
+  const float titleHeight = title_ ? title_->getContentSize().height : 0;
+  if (title_) title_->setPosition({kWidth / 2, kHeight - 0.75f * titleHeight});
+  const float belowTitle = kHeight - 1.25f * titleHeight - kTitleGap;
   if (divider_) divider_->setPosition(kDividerAt);
   if (or_) or_->setPosition(kOrAt);
   const float avatarWidth = pictureSize(kFirstAvatar).width;
-  if (first_) first_->setPosition({kWidth / 2 - 0.75f * avatarWidth + kAvatarShift, kAvatarY});
+  if (first_) first_->setPosition({kWidth / 2 - 0.75f * avatarWidth - kAvatarShift, kAvatarY});
   if (second_) second_->setPosition({kWidth / 2 + 0.75f * avatarWidth + kAvatarShift, kAvatarY});
-  if (play_) play_->setPosition({kWidth - 0.75f * kButtonFrame.width, kHeight - 1.4f * kButtonFrame.height});
-  if (back_)
-    back_->setPosition({kBackInset + kButtonFrame.width / 2, kHeight - 1.5f * kButtonFrame.height + 10});
+  if (play_) {
+    const float half = pictureSize(localizedImagePath(ImageId::PlayArrow)).height / 2;
+    play_->setPosition({kWidth - 0.75f * kButtonFrame.width, belowTitle - half});
+  }
+  if (back_) {
+    const float half = kBackScale * pictureSize(localizedImagePath(ImageId::BackArrow)).height / 2;
+    back_->setPosition({kBackInset + kButtonFrame.width / 2, belowTitle - half});
+  }
   if (nickname_) nickname_->setPosition({kWidth / 2, 0.75f * holder_.height});
 }
 

@@ -20,6 +20,7 @@ constexpr char kSignUp[] = "signup";
 constexpr char kSocialSignUp[] = "faceBookSignup";
 constexpr float kTitleSize = 30;
 constexpr float kArabicTitleSize = 22;
+/// The Arabic title is placed as a line of this height, though its face draws it taller.
 constexpr float kArabicTitleHeight = 30;
 constexpr engine::Vec2 kDividerAt{240, 230.4f};
 constexpr engine::Vec2 kEmailAt{240, 160};
@@ -44,7 +45,6 @@ void KRMLoginView::buildView() {
       loginController() && loginController()->getControllerType() == TYPE_OF_LOGIN_OR_SIGNUP::Login;
   title_ = appLabel(localizedText(login ? TextId::LoginTitle : TextId::RegisterTitle),
                     byLanguage(kTitleSize, kArabicTitleSize));
-  if (isArabic()) title_->setDimensions({0, kArabicTitleHeight});
   getContentLayer()->addChild(title_);
   divider_ = createImageView(kDivider);
   if (divider_) getContentLayer()->addChild(divider_);
@@ -89,7 +89,7 @@ void KRMLoginView::buildButtons() {
 }
 
 void KRMLoginView::arrange() {
-  const float titleHeight = title_->getContentSize().height;
+  const float titleHeight = byLanguage(title_->getContentSize().height, kArabicTitleHeight);
   title_->setPosition({kWidth / 2, kHeight - 1.5f * titleHeight});
   if (divider_) divider_->setPosition(kDividerAt);
   if (email_) email_->setPosition(kEmailAt);
