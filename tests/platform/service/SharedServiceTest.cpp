@@ -87,7 +87,12 @@ class Window {
     std::vector<std::string> env = environment;
     env.push_back("WINDOW_DIR=" + folder_.string());
     pid_ = fork();
-    if (pid_ == 0) run(command, env);
+    if (pid_ == 0) {
+      // A group of its own, as a terminal gives a window, so that a hang-up reaches the run and its window.
+      setpgid(0, 0);
+      run(command, env);
+    }
+    if (pid_ > 0) setpgid(pid_, pid_);
   }
   ~Window() {
     if (pid_ > 0) closeWindow();
@@ -102,6 +107,14 @@ class Window {
     std::ifstream file(folder_ / "args");
     for (std::string line; std::getline(file, line);) lines.push_back(line);
     return lines;
+  }
+
+  /// Hangs up on the run and its window, as a closed terminal does, and waits for the run to end.
+  void hangUp() {
+    if (pid_ <= 0) return;
+    kill(-pid_, SIGHUP);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
   }
 
   /// Closes the window and waits for its run to end; the run's exit status.
@@ -226,6 +239,16 @@ TEST_F(SharedService, WindowsShareOneServiceAndTheLastOneOutStopsIt) {
   EXPECT_GT(std::atoll(login->c_str()), 0) << *login;
   EXPECT_EQ(third.closeWindow(), 0);
   EXPECT_TRUE(eventually([&] { return !alive(*again); }));
+}
+
+TEST_F(SharedService, AWindowWhoseTerminalClosesStillStopsTheServiceWhenItIsTheLast) {
+  Window& window = open("hung-up");
+  ASSERT_TRUE(window.arguments());
+  const auto pid = servicePid();
+  ASSERT_TRUE(pid && alive(*pid));
+  window.hangUp();
+  EXPECT_TRUE(eventually([&] { return !alive(*pid); }));
+  EXPECT_FALSE(servicePid());
 }
 
 TEST_F(SharedService, AWindowToldOfAnotherServiceStartsNone) {
