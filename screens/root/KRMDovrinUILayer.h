@@ -43,7 +43,6 @@ class KRMSoundManager;
 class KRMSplashController;
 class KRMButton;
 class KRMDovrinGameLayer;
-class KRMWorkingIndicator;
 
 class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
  public:
@@ -324,7 +323,7 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   engine::Ref<KRMHintsView> hintsView_;
   // The online group's question before a friend is removed, and its wait for a nickname search.
   engine::Ref<KRMPopupView> deleteFriendConfirmation_;
-  engine::Ref<KRMWorkingIndicator> nicknameSearchIndicator_;
+  engine::Ref<KRMPopupView> nicknameSearchIndicator_;
 };
 
 }  // namespace dovrin

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "foundation/kit/KRMPopupView.h"
-#include "foundation/kit/KRMWorkingIndicator.h"
 #include "foundation/navigation/Navigation.h"
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/base/Array.h"
@@ -18,8 +17,6 @@
 namespace dovrin {
 namespace {
 
-constexpr engine::Size kIndicatorSize{300, 100};
-constexpr engine::Size kScreen{480, 320};
 constexpr char kSearching[] = "Searching by nickName...";
 constexpr char kPleaseWait[] = "Please Wait...";
 constexpr char kOrvekBought[] = "Orvek Purchased Successfully!";
@@ -146,16 +143,9 @@ void KRMDovrinUILayer::OnlineActions::updateFriendList(KRMDovrinUILayer& root, c
 /// The wait shows before the request goes, so that a request that fails at once ends it.
 void KRMDovrinUILayer::OnlineActions::searchByNickName(KRMDovrinUILayer& root, const Request& request) {
   closeSearchIndicator(root);
-  engine::Ref<KRMWorkingIndicator> indicator =
-      KRMWorkingIndicator::createWithFrame({0, 0, kIndicatorSize.width, kIndicatorSize.height});
-  if (!indicator) return;
-  indicator->setInfoMessage(kSearching);
-  // The wheel and its message stand about the indicator's origin.
-  const engine::Size area = KRMWorkingIndicator::areaSize(kSearching, kIndicatorSize);
-  indicator->setPosition({(kScreen.width - area.width) * 0.5f, (kScreen.height - area.height) * 0.5f});
-  indicator->setContentSize(kIndicatorSize);
-  root.nicknameSearchIndicator_ = indicator;
-  root.addPopup(indicator.get());
+  root.nicknameSearchIndicator_ = KRMPopupView::create(KRMPopupView::kActivity, kSearching);
+  if (!root.nicknameSearchIndicator_) return;
+  root.addPopup(root.nicknameSearchIndicator_.get());
   if (!root.mainMenu_->searchByNickName(request.text("nickName"))) closeSearchIndicator(root);
 }
 
@@ -168,7 +158,7 @@ void KRMDovrinUILayer::OnlineActions::showErrorMessageForNickName(KRMDovrinUILay
 }
 
 void KRMDovrinUILayer::OnlineActions::closeSearchIndicator(KRMDovrinUILayer& root) {
-  if (const engine::Ref<KRMWorkingIndicator> indicator = std::move(root.nicknameSearchIndicator_))
+  if (const engine::Ref<KRMPopupView> indicator = std::move(root.nicknameSearchIndicator_))
     root.removePopup(indicator.get());
 }
 

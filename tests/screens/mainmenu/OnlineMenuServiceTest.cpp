@@ -1,7 +1,7 @@
 // The online main menu against the real web service, by the roads a player takes: the friend list comes
 // as the menu opens, a nickname search is answered, a friend is removed after a question, crystals buy an
-// item and an Orvek level, and a sheesha is worn and taken off. The menu and its popups are drawn in both
-// languages.
+// item and an Orvek level, and a sheesha is worn and taken off. The menu and its popups are pictured in
+// both languages for the tour.
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -178,33 +178,49 @@ TEST_F(OnlineMenuServiceTest, ASheeshaIsWornAndTakenOff) {
   engine::Settings::getInstance().removeKey(setting::ClosetId(169));
 }
 
-class OnlineMenuLookTest : public OnlineMenuServiceTest, public ::testing::WithParamInterface<const char*> {
+/// The online menu's pictures in the tour (`scripts/tour` runs the suite `Tour`), numbered after the
+/// offline road's: the menu, the question before a friend is removed, a nickname search and its answer.
+class Tour : public OnlineMenuServiceTest {
  protected:
-  OnlineMenuLookTest() : OnlineMenuServiceTest(GetParam()) {}
+  static constexpr int kFirstPicture = 61;
+
+  Tour() : OnlineMenuServiceTest(languageOfThisTest()) {}
+  static std::string languageOfThisTest() {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    return name.ends_with("Arabic") ? "ar" : "en";
+  }
+  void picture(const std::string& name) {
+    app_.advance(kSettleSeconds);
+    EXPECT_TRUE(app_.saveScreenshot(languageOfThisTest() + "_" + std::to_string(next_++) + "_" + name));
+  }
+  void walk() {
+    openMenu();
+    KRMMainMenuView& menu = *controller().getMenuView();
+    expectOnScreenAndApart({{"join", itemOf(menu.getJoinButton())},
+                            {"create", itemOf(menu.getCreateButton())},
+                            {"offline", itemOf(menu.getOfflineButton())},
+                            {"store", itemOf(menu.getStoreButton())}});
+    picture("online_menu");
+    navigate(action::kDeleteFriend, {{"name", "Lina"}, {"index", "0"}});
+    picture("remove_friend");
+    navigate(action::kDeleteFriendConfirmFailed);
+    registerMember("Omar");
+    navigate(action::kSearchByNickName, {{"nickName", "Omar"}});
+    EXPECT_TRUE(app_.shows("Searching by nickName..."));
+    EXPECT_TRUE(
+        app_.saveScreenshot(languageOfThisTest() + "_" + std::to_string(next_++) + "_nickname_search"));
+    ASSERT_TRUE(showsMessage("Friend request sent"));
+    picture("friend_request_sent");
+  }
+
+ private:
+  /// Long enough for a popup's opening animation to end.
+  static constexpr float kSettleSeconds = 1;
+  int next_ = kFirstPicture;
 };
 
-TEST_P(OnlineMenuLookTest, TheMenuItsQuestionAndItsWaitAreDrawn) {
-  const std::string language = GetParam();
-  openMenu();
-  KRMMainMenuView& menu = *controller().getMenuView();
-  expectOnScreenAndApart({{"join", itemOf(menu.getJoinButton())},
-                          {"create", itemOf(menu.getCreateButton())},
-                          {"offline", itemOf(menu.getOfflineButton())},
-                          {"store", itemOf(menu.getStoreButton())}});
-  EXPECT_TRUE(app_.saveScreenshot("online-menu-" + language));
-  navigate(action::kDeleteFriend, {{"name", "Lina"}, {"index", "0"}});
-  app_.step();
-  EXPECT_TRUE(app_.saveScreenshot("online-menu-remove-friend-" + language));
-  rootOf().removeAllPopups();
-  registerMember("Omar");
-  navigate(action::kSearchByNickName, {{"nickName", "Omar"}});
-  EXPECT_TRUE(app_.saveScreenshot("online-menu-search-" + language));
-  ASSERT_TRUE(showsMessage("Friend request sent"));
-  app_.step();
-  EXPECT_TRUE(app_.saveScreenshot("online-menu-request-sent-" + language));
-}
-
-INSTANTIATE_TEST_SUITE_P(BothLanguages, OnlineMenuLookTest, ::testing::Values("en", "ar"));
+TEST_F(Tour, OnlineMenuInEnglish) { walk(); }
+TEST_F(Tour, OnlineMenuInArabic) { walk(); }
 
 }  // namespace
 }  // namespace dovrin::test
