@@ -186,7 +186,8 @@ void GameLobby::onRelay(Session& session, const Fields& fields) {
     sendTo(*recipient, std::string(kLobbyMark) + "," + joinFields(fields));
 }
 
-/// A gesture goes to the members it names who are at the sender's table.
+/// A gesture goes to the members it names who are at the sender's table, the sender among them when it names
+/// itself, so that everybody at the table sees it.
 void GameLobby::onGesture(Session& session, const Fields& fields) {
   const std::optional<std::int64_t> count = numberAt(fields, 1);
   GameTable* table = tableOf(session);
@@ -196,7 +197,7 @@ void GameLobby::onGesture(Session& session, const Fields& fields) {
   const std::string& payload = fields.back();
   for (std::size_t at = 2; at < 2 + std::size_t(*count); ++at) {
     const std::optional<std::int64_t> recipient = numberAt(fields, at);
-    if (!recipient || *recipient == session.member.id || !table->isPresent(*recipient)) continue;
+    if (!recipient || !table->isPresent(*recipient)) continue;
     sendTo(*recipient, std::string(kLobbyMark) + "," + std::to_string(kRelay) + "," +
                            std::to_string(*recipient) + "," + std::to_string(session.member.id) + ",-1,0," +
                            payload);

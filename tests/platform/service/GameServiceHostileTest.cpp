@@ -96,10 +96,11 @@ TEST_F(GameTables, RelaysReachTheNamedMemberInTheSendersName) {
     std::string expected;
   };
   const Case cases[] = {
-      // A gesture goes to the members at the sender's table that it names, never to one elsewhere: had
-      // carol had it, it would have come before the invitation below.
-      {table.alice.get(), "-10,503,2," + b + "," + c + ", 0,payload", table.bob.get(),
+      // A gesture goes to the members at the sender's table that it names, the sender too, never to one
+      // elsewhere: had carol had it, it would have come before the invitation below.
+      {table.alice.get(), "-10,503,3," + a + "," + b + "," + c + ", 0,payload", table.bob.get(),
        "-10,504," + b + "," + a + ",-1,0,payload"},
+      {nullptr, "", table.alice.get(), "-10,504," + a + "," + a + ",-1,0,payload"},
       // An invitation and its answer, as they were sent.
       {table.alice.get(), "-10,504," + c + ",-1,7," + gameId + "," + a + ",alice,data", carol.get(),
        "-10,504," + c + ",-1,7," + gameId + "," + a + ",alice,data"},
@@ -108,7 +109,7 @@ TEST_F(GameTables, RelaysReachTheNamedMemberInTheSendersName) {
   };
   for (const Case& relay : cases) {
     SCOPED_TRACE(relay.text);
-    relay.sender->send(relay.text);
+    if (relay.sender) relay.sender->send(relay.text);
     const std::optional<std::string> got = relay.recipient->waitForPrefix("-10,504,");
     EXPECT_EQ(got.value_or("none"), relay.expected);
   }
