@@ -50,6 +50,8 @@ Reply ServiceFixture::put(const std::string& path, const std::string& body) {
 
 Reply ServiceFixture::get(const std::string& path) { return parsed(client_->Get(path)); }
 
+Reply ServiceFixture::remove(const std::string& path) { return parsed(client_->Delete(path, "{}", kJson)); }
+
 std::string ServiceFixture::registerMember(const std::string& name) {
   const std::string body = R"({"LanguageId":"1","ScreenName":")" + name + R"(","Email":")" + name +
                            R"(@example.org","Gender":"0","Location":"India","SourceAppId":"7",)"

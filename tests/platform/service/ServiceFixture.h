@@ -41,6 +41,8 @@ class ServiceFixture : public ::testing::Test {
   /// As the app sends a PUT without fields: the body "{}".
   Reply put(const std::string& path, const std::string& body = "{}");
   Reply get(const std::string& path);
+  /// As the app sends a DELETE: the body "{}".
+  Reply remove(const std::string& path);
 
   /// A new member with an e-mail account; its id.
   std::string registerMember(const std::string& name);

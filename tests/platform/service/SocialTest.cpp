@@ -1,83 +1,21 @@
 // The requests between members against the real program: befriending through requests, the friend list
 // on both sides, removing a friend, the notice of an accepted request, and the lobby's counts.
 
-#include <gtest/gtest.h>
-#include <jansson.h>
-
-#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 
-#include "platform/service/Json.h"
-#include "tests/platform/service/ServiceProcess.h"
+#include "tests/platform/service/ServiceFixture.h"
 
 namespace dovrin::service::test {
 namespace {
 
 constexpr char kRegister[] = "/v0.1/members/?Referred=false&IsAutoVerified=true";
-constexpr char kJson[] = "application/json; charset=utf-8";
 /// The notification kind of an accepted friend request, as the app asks for it.
 constexpr char kAcceptedType[] = "9";
 
-/// A parsed reply of any shape, for the lists that the flat reader does not walk.
-struct Reply {
-  int status = -1;
-  JsonPtr json;
-
-  const json_t* at(const char* key) const { return json ? json_object_get(json.get(), key) : nullptr; }
-  std::size_t count(const char* key) const { return json_array_size(at(key)); }
-  const json_t* item(const char* key, std::size_t index) const { return json_array_get(at(key), index); }
-};
-
-std::string textOf(const json_t* object, const char* key) {
-  const json_t* value = json_object_get(object, key);
-  return json_is_string(value) ? json_string_value(value) : "";
-}
-
-class Social : public ::testing::Test {
+class Social : public ServiceFixture {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
-    start();
-  }
-
-  void start() {
-    service_.emplace(folder_.path() + "/data", folder_.path() + "/service.log");
-    ASSERT_NE(service_->port(), 0);
-    client_ = service_->client();
-  }
-
-  void restart() {
-    ASSERT_EQ(service_->stop(), 0);
-    start();
-  }
-
-  static Reply parsed(const httplib::Result& result) {
-    Reply reply;
-    if (!result) return reply;
-    reply.status = result->status;
-    reply.json.reset(json_loadb(result->body.data(), result->body.size(), 0, nullptr));
-    return reply;
-  }
-
-  Reply post(const std::string& path, const std::string& body = "") {
-    return parsed(client_->Post(path, body, kJson));
-  }
-  Reply put(const std::string& path, const std::string& body = "{}") {
-    return parsed(client_->Put(path, body, kJson));
-  }
-  Reply remove(const std::string& path) { return parsed(client_->Delete(path, "{}", kJson)); }
-
-  std::string registerMember(const std::string& name) {
-    const std::string body = R"({"LanguageId":"1","ScreenName":")" + name + R"(","Email":")" + name +
-                             R"(@example.org","Gender":"0","Location":"India","SourceAppId":"7",)"
-                             R"("Password":"pw","FacebookId":"-1"})";
-    const Reply reply = post(kRegister, body);
-    EXPECT_EQ(textOf(reply.json.get(), "RegisterStatusId"), "0") << name;
-    return textOf(reply.json.get(), "MemberId");
-  }
-
   int askFriend(const std::string& from, const std::string& nickname) {
     return post("/v0.1/members/" + from + "/friendrequests/displayname/" + nickname + "?autoAccept=false",
                 R"({"displayname":")" + nickname + R"("})")
@@ -94,10 +32,6 @@ class Social : public ::testing::Test {
     return post("/v0.1/notifications/?MemberId=" + member + "&RecordCount=10&TypeId=" + kAcceptedType +
                 "&IsRead=false");
   }
-
-  TempFolder folder_;
-  std::optional<ServiceProcess> service_;
-  std::unique_ptr<httplib::Client> client_;
 };
 
 TEST_F(Social, TwoMembersBefriendThroughARequestAndEitherCanEndIt) {
