@@ -124,13 +124,15 @@ WELCOME_WORDS = [
 SCORE_TABS = [("rounds", "ROUNDS", "الجولات"), ("score", "SCORE", "النتيجة"), ("tips", "TIPS", "نصائح"),
               ("winnings", "WINNINGS", "الأرباح")]
 
-# Main menu tiles: image ids 119 to 122 and 125.
+# Main menu tiles: image ids 119 to 122 and 125, then the WiFi menu's own two for joining and hosting.
 TILES = [
     ("SelectModeScreen/playOnline.png", icons.globe, "teal", "PLAY ONLINE", "العب أونلاين"),
     ("SelectModeScreen/playLocal.png", icons.wifi, "teal", "PLAY ON WIFI", "العب عالواي فاي"),
     ("SelectModeScreen/playOffline.png", icons.robot, "teal", "PLAY ORVEK", "العب مع أورفك"),
     ("SelectModeScreen/shopButton.png", icons.bag, "gold", "STORE", "المتجر"),
     ("SelectModeScreen/playFriends.png", icons.people, "teal", "PLAY FRIENDS", "العب مع أصحابك"),
+    ("SelectModeScreen/joinWifi.png", icons.handshake, "teal", "JOIN A GAME", "انضم للعبة"),
+    ("SelectModeScreen/hostWifi.png", icons.wifi, "teal", "HOST A GAME", "افتح لعبة"),
 ]
 TILE_SIZE = (112, 116)
 

@@ -1,6 +1,9 @@
 #include "screens/menus/KRMMainMenuView.h"
 
+#include <string>
+
 #include "foundation/kit/KRMBaseController.h"
+#include "foundation/kit/Layout.h"
 #include "foundation/navigation/Actions.h"
 #include "foundation/settings/SettingKeys.h"
 #include "foundation/text/LocalizedText.h"
@@ -19,6 +22,16 @@ constexpr float kWidthShare = 0.6f;
 constexpr float kCreateInset = 95;
 constexpr float kOfflineInset = 20;
 constexpr float kStoreInset = 18;
+
+/// The WiFi menu names its own join and host buttons: the online pictures read as the online modes.
+constexpr const char* kJoinWifiPicture[] = {"SelectModeScreen/joinWifi.png",
+                                            "SelectModeScreen/joinWifi_ar.png"};
+constexpr const char* kHostWifiPicture[] = {"SelectModeScreen/hostWifi.png",
+                                            "SelectModeScreen/hostWifi_ar.png"};
+
+std::string localPicture(const char* const (&picture)[2]) {
+  return byLanguage<std::string>(picture[0], picture[1]);
+}
 
 /// The size of the menu's ground picture that the buttons are placed by.
 engine::Size groundSize() {
@@ -45,10 +58,10 @@ void KRMMainMenuView::buildView() {
   topInfo_ = KRMTopInfoView::create(getController(), local_);
   if (topInfo_) getContentLayer()->addChild(topInfo_);
   storeLocations();
-  join_ = addMenuButton(ImageId::PlayOnline);
-  create_ = addMenuButton(ImageId::PlayLocal);
-  offline_ = addMenuButton(ImageId::PlayOffline);
-  store_ = addMenuButton(ImageId::ShopButton);
+  join_ = addMenuButton(local_ ? localPicture(kJoinWifiPicture) : localizedImagePath(ImageId::PlayOnline));
+  create_ = addMenuButton(local_ ? localPicture(kHostWifiPicture) : localizedImagePath(ImageId::PlayLocal));
+  offline_ = addMenuButton(localizedImagePath(ImageId::PlayOffline));
+  store_ = addMenuButton(localizedImagePath(ImageId::ShopButton));
 }
 
 /// The stored game locations go into the member's profile, for the game screens to offer.
@@ -60,8 +73,7 @@ void KRMMainMenuView::storeLocations() {
   model->getuserModel()->setLocations(KRMUserModel::getDictionaryFromJsonArray(stored));
 }
 
-engine::Ref<KRMButton> KRMMainMenuView::addMenuButton(ImageId picture) {
-  const std::string path = localizedImagePath(picture);
+engine::Ref<KRMButton> KRMMainMenuView::addMenuButton(const std::string& path) {
   engine::Ref<KRMButton> button = createUIButtonView(path, path, nullptr, "", kButtonFrame, actionHandler());
   if (button) getContentLayer()->addChild(button);
   return button;

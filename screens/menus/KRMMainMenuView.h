@@ -1,6 +1,7 @@
 // The main menu of a signed-in player and of local WiFi play: four large buttons (join a game, create a
 // game, play offline, the store) under the member's top bar. In local mode, set before the view is built,
-// the menu stays off the network, and the list of WiFi games nearby can be laid over it.
+// the menu stays off the network, its join and create buttons read as joining and hosting a WiFi game, and
+// the list of WiFi games nearby can be laid over it.
 #pragma once
 
 #include "foundation/kit/KRMBaseView.h"
@@ -38,7 +39,7 @@ class KRMMainMenuView : public KRMBaseView {
 
  private:
   void storeLocations();
-  engine::Ref<KRMButton> addMenuButton(ImageId picture);
+  engine::Ref<KRMButton> addMenuButton(const std::string& path);
 
   bool local_ = false;
   engine::Ref<KRMTopInfoView> topInfo_;

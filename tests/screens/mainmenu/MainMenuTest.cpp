@@ -19,21 +19,22 @@ class MainMenuTest : public WifiListTest {};
 
 TEST_F(MainMenuTest, EachButtonPostsItsAction) {
   struct Case {
-    ImageId picture;
+    std::string online, local;  // the button's picture in each mode
     std::string_view action;
   };
-  constexpr Case kCases[] = {
-      {ImageId::PlayOnline, action::kGotoJoinGame},
-      {ImageId::PlayLocal, action::kGotoCreateGame},
-      {ImageId::PlayOffline, action::kPlayOffline},
-      {ImageId::ShopButton, action::kInAppStore},
+  const Case kCases[] = {
+      {localizedImagePath(ImageId::PlayOnline), "SelectModeScreen/joinWifi.png", action::kGotoJoinGame},
+      {localizedImagePath(ImageId::PlayLocal), "SelectModeScreen/hostWifi.png", action::kGotoCreateGame},
+      {localizedImagePath(ImageId::PlayOffline), localizedImagePath(ImageId::PlayOffline),
+       action::kPlayOffline},
+      {localizedImagePath(ImageId::ShopButton), localizedImagePath(ImageId::ShopButton), action::kInAppStore},
   };
   for (const bool local : {true, false}) {
     showMenu(local);
     for (const Case& tapped : kCases) {
       SCOPED_TRACE(std::string(tapped.action) + (local ? " local" : " online"));
       const std::size_t before = requests().size();
-      app_.tap(localizedImagePath(tapped.picture));
+      app_.tap(local ? tapped.local : tapped.online);
       ASSERT_EQ(requests().size(), before + 1);
       EXPECT_EQ(requests().back(), (Request{{"action", std::string(tapped.action)}}));
     }
