@@ -307,6 +307,9 @@ void ELocalRouter::Leave(const std::string& peer) {
       Broadcast(getCurrentPlayerState());
     }
   }
+  // Seated or not, the member is no longer among those who watch.
+  const std::string watchers = Engine("71," + std::string(kRoomId) + "," + std::to_string(id) + "*");
+  if (!watchers.empty()) Broadcast(watchers);
   navigate(action::kDisconnectWifiClient, {{"message", peer}});
 }
 

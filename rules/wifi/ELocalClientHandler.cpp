@@ -12,7 +12,7 @@ namespace dovrin {
 namespace {
 
 /// Room codes that the engine takes but has nothing to do for.
-constexpr int kOtherRoomCodes[] = {71, 1004, 65, 60, 72, 73, 601, 602, 603, 74, 75, 76};
+constexpr int kOtherRoomCodes[] = {1004, 65, 60, 72, 73, 601, 602, 603, 74, 75, 76};
 /// A game code with no move behind it: always an argument error.
 constexpr int kUnsupportedGameCode = 70;
 constexpr TableCode kGameCodes[] = {TableCode::BidMade, TableCode::TrumpNamed, TableCode::CardPlayed,
@@ -28,6 +28,7 @@ bool IsRoomCode(int code) {
     case TableCode::Hello:
     case TableCode::SeatReady:
     case TableCode::Chat:
+    case TableCode::PlayerQuit:
       return true;
     default:
       return std::find(std::begin(kOtherRoomCodes), std::end(kOtherRoomCodes), code) !=
@@ -177,6 +178,7 @@ void ELocalClientHandler::ActOnFlashMsg(const std::vector<std::string>& fields, 
       {TableCode::RemoveFromSeat, &ELocalClientHandler::onRemoveFromSeat},
       {TableCode::SeatReady, &ELocalClientHandler::onSeatReady},
       {TableCode::Chat, &ELocalClientHandler::onChat},
+      {TableCode::PlayerQuit, &ELocalClientHandler::onPlayerQuit},
   };
   const TableCode code = static_cast<TableCode>(EUtilities::GetIntVal(fields[0]));
   for (const Room& room : kRoomHandlers) {
@@ -270,5 +272,18 @@ bool ELocalClientHandler::onSeatReady(const std::vector<std::string>& fields) {
 }
 
 bool ELocalClientHandler::onChat(const std::vector<std::string>& fields) { return fields.size() >= 3; }
+
+/// A member who left the room (the game id, then the member id) no longer watches it.
+bool ELocalClientHandler::onPlayerQuit(const std::vector<std::string>& fields) {
+  constexpr size_t kMemberField = 2;
+  if (fields.size() <= kMemberField) return false;
+  const int memberId = EUtilities::GetIntVal(fields[kMemberField]);
+  const auto gone = std::remove_if(spectators_.begin(), spectators_.end(),
+                                   [memberId](const EClient& client) { return client.memberId == memberId; });
+  if (gone == spectators_.end()) return false;
+  spectators_.erase(gone, spectators_.end());
+  SendSpectators();
+  return false;
+}
 
 }  // namespace dovrin

@@ -36,6 +36,7 @@ class ELocalClientHandler : public EServerFront {
   bool onRemoveFromSeat(const std::vector<std::string>& fields);
   bool onSeatReady(const std::vector<std::string>& fields);
   bool onChat(const std::vector<std::string>& fields);
+  bool onPlayerQuit(const std::vector<std::string>& fields);
   void SendSpectators();
   /// One step of the game, its messages appended to the reply.
   void RunStep(std::string& reply);

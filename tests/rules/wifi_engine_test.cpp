@@ -39,6 +39,8 @@ TEST(WifiRoom, SeatsChangeOnlyByTheRules) {
       {"62,5001,1*", ""},                    // no longer a spectator
       {"68,2*", "68,2"},                     // ready
       {"64,2*", "10,1,5001;64,2"},           // stands up
+      {"71,12345,5001*", "10,0"},            // leaves the room
+      {"71,12345,5001*", ""},                // no longer there
       {"64,2*", ""},                         // nobody sits there
       {"68,2*", ""},                         // an empty seat cannot be ready
       {"63,1*", "63,1"},                     // a computer player, ready at once

@@ -132,11 +132,37 @@ TEST_F(Room, DeclinesAndLetsDevicesGo) {
   const std::vector<std::string> left = Send("/a#1,71,12345,5001*");
   EXPECT_FALSE(router->getSeatMap().contains(2));
   EXPECT_FALSE(router->isMember("/a#1"));
-  EXPECT_EQ(left, (std::vector<std::string>{"all: 6,5000,0,0,0;16,1,0,0,0;"}));
-  EXPECT_TRUE(Send("/b#2,71*").empty()) << "a device without a seat only goes, also when it drops";
+  EXPECT_EQ(left, (std::vector<std::string>{"all: 6,5000,0,0,0;16,1,0,0,0;", "all: 10,1,5002"}));
+  EXPECT_EQ(Send("/b#2,71*"), (std::vector<std::string>{"all: 10,0"}))
+      << "a device without a seat only stops watching, also when it drops";
   EXPECT_TRUE(Send("/c#3,71,12345,5003*").empty()) << "a device never let in is not let go either";
   EXPECT_EQ(dropped, (std::vector<std::string>{"disconnectWifiClient /a#1", "disconnectWifiClient /b#2"}));
   engine::NotificationCenter::getInstance().removeAllObservers(watcher.get());
+}
+
+TEST_F(Room, WhoeverLeavesNoLongerWatches) {
+  Join("/a#1", "Ali");
+  Join("/b#2", "Ben");
+  Join("/c#3", "Cem");
+  Join("/d#4", "Dan");
+  Send("/a#1,62,5001,1*");
+  Send("/d#4,62,5004,2*");
+  Send("/d#4,64,2*");
+  const struct {
+    const char* peer;
+    const char* text;
+    const char* watchers;
+  } leaves[] = {
+      {"/a#1", "71,12345,5001*", "all: 10,3,5002,5003,5004"},  // quits from a seat
+      {"/b#2", "71*", "all: 10,2,5003,5004"},                  // drops while watching
+      {"/d#4", "71,12345,5004*", "all: 10,1,5003"},            // quits after standing up
+      {"/c#3", "71,12345*", "all: 10,0"},                      // quits without naming itself
+  };
+  for (const auto& leave : leaves) {
+    const std::vector<std::string> sent = Send(std::string(leave.peer) + "," + leave.text);
+    ASSERT_FALSE(sent.empty()) << leave.peer;
+    EXPECT_EQ(sent.back(), leave.watchers) << leave.peer;
+  }
 }
 
 TEST_F(Room, KnowsRepliesByTheirCodes) {
