@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <vector>
 
 #include "foundation/kit/AppFont.h"
 #include "foundation/kit/Layout.h"
@@ -10,8 +11,10 @@
 #include "platform/engine/actions/CompositeActions.h"
 #include "platform/engine/actions/InstantActions.h"
 #include "platform/engine/actions/IntervalActions.h"
+#include "platform/engine/widgets/Utf8.h"
 #include "services/bridges/KRMWifiPlayBridge.h"
 #include "services/rest/JsonReader.h"
+#include "table/chat/ChatText.h"
 
 namespace dovrin {
 namespace {
@@ -39,6 +42,9 @@ constexpr const char* kRowPicture = "WifiInvitation.png";
 constexpr engine::Vec2 kRowPictureAt{240, 40};
 constexpr float kRowLabelSize = 18;
 constexpr engine::Vec2 kRowLabelAt{200, 50};
+constexpr float kRowNameMargin = 12;
+constexpr float kArabicRowLabelSize = 12;
+constexpr const char* kEllipsis = "\u2026";
 /// What an advertised name may carry after the host's name, which the row leaves out.
 constexpr char kNameEnd = '<';
 constexpr int kHighestPort = 65535;
@@ -81,6 +87,35 @@ engine::Ref<engine::Label> buttonLabel(float size) {
 
 /// The host's name as a row shows it: up to its first "<".
 std::string shownName(const std::string& name) { return name.substr(0, name.find(kNameEnd)); }
+
+/// The one size of the rows' names: a name with Arabic letters is set in the Arabic face, which stands
+/// larger at the same size.
+float rowTextSize(std::string_view text) { return sizeForScript(text, kRowLabelSize, kArabicRowLabelSize); }
+
+float rowTextWidth(std::string_view text) {
+  return engine::Label::create(text, kAppFont, rowTextSize(text))->getContentSize().width;
+}
+
+/// The widest a row's name may be: centred where it stands, it keeps clear of the row picture's ends.
+float rowNameWidth() {
+  const float pictureLeft = kRowPictureAt.x - pictureSize(kRowPicture).width / 2;
+  return 2 * (kRowLabelAt.x - pictureLeft - kRowNameMargin);
+}
+
+/// A name too wide for its row is cut after its last whole character that fits, and ends in an ellipsis.
+std::string rowText(const std::string& name, float width) {
+  if (rowTextWidth(name) <= width) return name;
+  const auto cut = [&name](std::size_t characters) {
+    return std::string(engine::utf8::prefix(name, characters)) + kEllipsis;
+  };
+  std::size_t kept = 0, over = engine::utf8::length(name);  // keeping `kept` characters fits, `over` not
+  while (over - kept > 1) {
+    const std::size_t tried = (kept + over) / 2;
+    const bool fits = rowTextWidth(cut(tried)) <= width;
+    (fits ? kept : over) = tried;
+  }
+  return cut(kept);
+}
 
 }  // namespace
 
@@ -164,8 +199,10 @@ void KRMJoinWifiList::loadHosts() {
   hosts_ = engine::Dictionary::create();
   ports_ = engine::Dictionary::create();
   names_ = engine::Array::create();
+  rowTexts_.clear();
   const engine::Ref<engine::Dictionary> found = readJsonObject(readHosts());
   if (!found) return;
+  const float width = rowNameWidth();
   for (const auto& [name, where] : *found) {
     const auto* text = dynamic_cast<const engine::String*>(where.get());
     const std::optional<Endpoint> endpoint = text ? endpointOf(text->value()) : std::nullopt;
@@ -173,6 +210,7 @@ void KRMJoinWifiList::loadHosts() {
     hosts_->set(name, endpoint->address);
     if (endpoint->port != 0) ports_->setInt(name, endpoint->port);
     names_->add(name);
+    rowTexts_.push_back(rowText(shownName(name), width));
   }
 }
 
@@ -235,8 +273,8 @@ engine::Ref<engine::TableViewCell> KRMJoinWifiList::tableCellAtIndex(engine::Tab
     picture->setPosition(kRowPictureAt);
     cell->addChild(picture);
   }
-  engine::Ref<engine::Label> name =
-      engine::Label::create(shownName(hostNameAt(index)), kAppFont, kRowLabelSize);
+  const std::string shown = index < rowTexts_.size() ? rowTexts_[index] : std::string();
+  engine::Ref<engine::Label> name = engine::Label::create(shown, kAppFont, rowTextSize(shown));
   name->setColor(kLabelColor);
   name->setPosition(kRowLabelAt);
   cell->addChild(name);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/kit/KRMBasePopup.h"
 #include "platform/engine/base/Array.h"
@@ -81,6 +82,8 @@ class KRMJoinWifiList : public KRMBasePopup,
   /// Host name to the port it advertised, as text; hosts that gave none are not in it.
   engine::Ref<engine::Dictionary> ports_;
   engine::Ref<engine::Array> names_;
+  /// What each row shows of its host's name.
+  std::vector<std::string> rowTexts_;
   engine::Ref<engine::TableView> table_;
   engine::Ref<KRMButton> back_;
   engine::Ref<KRMButton> refresh_;

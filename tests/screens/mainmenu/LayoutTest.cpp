@@ -3,17 +3,34 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/widgets/Label.h"
+#include "table/chat/ChatText.h"
 #include "tests/screens/mainmenu/WifiListFixture.h"
 
 namespace dovrin::test {
 namespace {
 
-constexpr const char* kLongNames =
-    R"({"Dovrin Game At Abdulrahman":"10.0.0.7","Dovrin Game At \u0639\u0628\u062f\u0627\u0644\u0631\u062d\u0645\u0646":"10.0.0.8"})";
+/// A name that fits its row, then two, Latin and Arabic, that no row holds whole.
+const std::string kRowNames[] = {
+    "Dovrin Game At Abdulrahman",
+    "Dovrin Game At " + std::string(60, 'W'),
+    "Dovrin Game At عبدالرحمن عبدالرحمن عبدالرحمن عبدالرحمن عبدالرحمن عبدالرحمن عبدالرحمن عبدالرحمن",
+};
+constexpr std::string_view kEllipsis = "\u2026";
+
+std::string hostsNamed(const std::string (&names)[3]) {
+  std::string json = "{";
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    json += (i ? ",\"" : "\"") + names[i] + "\":\"10.0.0." + std::to_string(i + 1) + "\"";
+  return json + "}";
+}
 
 engine::Rect onScreen(const engine::Node& node) {
   return node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
@@ -57,15 +74,31 @@ TEST_P(LayoutTest, TheMenuButtonsStandApartBelowTheBar) {
 
 TEST_P(LayoutTest, TheListsTextsFitAndStandApart) {
   showMenu(/*local=*/true);
-  ListedHosts& list = openList(kLongNames);
+  ListedHosts& list = openList(hostsNamed(kRowNames));
   expectApart(
       {list.getTitleLabel(), list.getBackButton()->getMenuItem(), list.getRefreshButton()->getMenuItem()});
-  for (unsigned row = 0; row < 2; ++row) {
+  std::map<bool, float> sizeOfScript;  // by whether the name holds Arabic letters
+  for (unsigned row = 0; row < std::size(kRowNames); ++row) {
     const engine::Node* cell = list.getTableView()->cellAtIndex(row);
     ASSERT_NE(cell, nullptr);
     ASSERT_EQ(cell->getChildren().size(), 2u);
     EXPECT_TRUE(inside(onScreen(*cell->getChildren()[1]), onScreen(*cell->getChildren()[0])))
         << "the name of host " << row << " fits on its row";
+    const auto* name = dynamic_cast<const engine::Label*>(cell->getChildren()[1].get());
+    ASSERT_NE(name, nullptr);
+    const float size =
+        sizeOfScript.try_emplace(hasArabicLetters(name->getString()), name->getFontSize()).first->second;
+    EXPECT_EQ(name->getFontSize(), size) << "names in one script at one size, however long";
+    // A name too long for its row keeps its beginning, up to a whole character, and ends in an ellipsis.
+    const std::string& shown = name->getString();
+    const bool cut = row > 0;
+    EXPECT_EQ(shown.ends_with(kEllipsis), cut) << shown;
+    const std::string kept = cut ? shown.substr(0, shown.size() - kEllipsis.size()) : shown;
+    EXPECT_TRUE(kRowNames[row].starts_with(kept)) << shown;
+    EXPECT_GT(kept.size(), std::string_view("Dovrin Game At ").size()) << shown;
+    if (cut) {
+      EXPECT_NE(static_cast<unsigned char>(kRowNames[row][kept.size()]) & 0xC0, 0x80) << shown;
+    }
   }
   EXPECT_TRUE(app_.saveScreenshot(shot("wifi_list")));
 }
