@@ -19,7 +19,8 @@ constexpr float kBorderDrop = 7.5f;
 constexpr int kBorderZ = 1;
 const engine::Color4B kNameStripColour{0, 0, 0, 200};
 constexpr float kNameStripHeight = 20;
-constexpr float kNameAboveStrip = 12;
+/// The name stands in the middle of what the frame's top edge leaves of the strip.
+constexpr float kNameAboveStrip = 9;
 constexpr float kFigureIconScale = 0.5f;
 constexpr float kNameSize = 18;
 constexpr float kArabicNameSize = 10;
@@ -128,12 +129,11 @@ void KRMBackgroundSelectorElement::addPicture(std::string_view thumb) {
 
 void KRMBackgroundSelectorElement::addNameStrip(std::string_view name) {
   const engine::Rect box = background_->boundingBox();
-  engine::Ref<engine::LayerColor> strip =
-      engine::LayerColor::create(kNameStripColour, box.size.width, kNameStripHeight);
-  strip->setPosition({box.minX(), box.maxY() - kNameStripHeight});
-  addChild(strip);
-  addLabel(*this, name, {getContentSize().width / 2, strip->getPositionY() + kNameAboveStrip},
-           byLanguage(kNameSize, kArabicNameSize));
+  strip_ = engine::LayerColor::create(kNameStripColour, box.size.width, kNameStripHeight);
+  strip_->setPosition({box.minX(), box.maxY() - kNameStripHeight});
+  addChild(strip_);
+  const engine::Vec2 at{getContentSize().width / 2, strip_->getPositionY() + kNameAboveStrip};
+  name_ = engine::Ref(addLabel(*this, name, at, byLanguage(kNameSize, kArabicNameSize)));
 }
 
 void KRMBackgroundSelectorElement::readRecord(const engine::Dictionary* records) {

@@ -40,6 +40,9 @@ class KRMBackgroundSelectorElement : public engine::LayerColor {
   int getEntryFee() const { return entryFee_; }
   int getAverageWins() const { return averageWins_; }
   const std::string& getThumb() const { return thumb_; }
+  engine::Sprite* getBorder() const { return border_.get(); }
+  engine::Label* getNameLabel() const { return name_.get(); }
+  engine::Node* getNameStrip() const { return strip_.get(); }
 
  private:
   void addPicture(std::string_view thumb);
@@ -54,6 +57,8 @@ class KRMBackgroundSelectorElement : public engine::LayerColor {
   engine::Ref<engine::Sprite> border_;
   engine::Ref<engine::Sprite> background_;
   engine::Ref<engine::Sprite> lock_;
+  engine::Ref<engine::LayerColor> strip_;
+  engine::Ref<engine::Label> name_;
   int requiredLevel_ = 0;
   int entryFee_ = 0;
   int averageWins_ = 0;

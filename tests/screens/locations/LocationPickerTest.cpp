@@ -157,10 +157,31 @@ class ArabicLocationPickerTest : public LocationsTest {
   ArabicLocationPickerTest() : LocationsTest("ar") {}
 };
 
+/// Every card's name stands in the middle of what the frame's top edge leaves of its strip, within the
+/// frame's sides; a Latin name's whole line lies below that edge.
+void expectNamesInsideTheirFrames(const KRMBackgroundSelector& strip, bool wholeLine) {
+  constexpr float kFrameEdge = 2;  // the thickness of the frame picture's line
+  constexpr float kRounding = 1;
+  for (const auto& card : strip.getItems()) {
+    SCOPED_TRACE(card->getThumb());
+    const engine::Rect name = worldBox(*card->getNameLabel());
+    const engine::Rect frame = worldBox(*card->getBorder());
+    const float edge = frame.maxY() - kFrameEdge;
+    EXPECT_NEAR(name.midY(), (worldBox(*card->getNameStrip()).minY() + edge) / 2, kRounding)
+        << describe(name);
+    EXPECT_GE(name.minX(), frame.minX() + kFrameEdge) << describe(name);
+    EXPECT_LE(name.maxX(), frame.maxX() - kFrameEdge) << describe(name);
+    if (wholeLine) {
+      EXPECT_LE(name.maxY(), edge) << describe(name);
+    }
+  }
+}
+
 TEST_F(LocationPickerTest, Draws) {
   show(wizardLocations().get(), locationRecords(kFees, kWins).get());
   strip().setUnlockedIndex(1);
   ASSERT_TRUE(settle());
+  expectNamesInsideTheirFrames(strip(), /*wholeLine=*/true);
   EXPECT_TRUE(app_.saveScreenshot("location_picker_en"));
 }
 
@@ -169,6 +190,7 @@ TEST_F(ArabicLocationPickerTest, Draws) {
   strip().setUnlockedIndex(1);
   ASSERT_TRUE(settle());
   EXPECT_TRUE(app_.shows("رسوم الاشتراك: 25"));
+  expectNamesInsideTheirFrames(strip(), /*wholeLine=*/false);
   EXPECT_TRUE(app_.saveScreenshot("location_picker_ar"));
 }
 
