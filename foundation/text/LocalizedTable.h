@@ -70,7 +70,7 @@ extern const LocalizedColumn<TextId> kArabicTexts;
 extern const LocalizedColumn<ImageId> kEnglishImagePaths;
 extern const LocalizedColumn<ImageId> kArabicImagePaths;
 
-/// Texts 0 to 332.
+/// Texts 0 to 335.
 extern const LocalizedTable<TextId> kLocalizedTexts;
 /// Image paths 0 to 127, relative to the resource search path; id 0 is the empty path.
 extern const LocalizedTable<ImageId> kLocalizedImagePaths;

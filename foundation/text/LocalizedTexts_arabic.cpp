@@ -337,6 +337,9 @@ constexpr LocalizedEntry<TextId> kEntries[] = {
     {TextId::Play, "العب"},
     {TextId::Private, "خاص"},
     {TextId::CreatePrivateGameQuestion, "بدك تعمل لعبة خاصة؟"},
+    {TextId::NotOwned, "مش عندك"},
+    {TextId::GameScoreTimes, "نقاط اللعبة ×%s"},
+    {TextId::InStock, "عندك %s بالمخزن"},
 };
 
 }  // namespace

@@ -359,6 +359,9 @@ constexpr LocalizedEntry<TextId> kEntries[] = {
     {TextId::Play, "Play"},
     {TextId::Private, "Private"},
     {TextId::CreatePrivateGameQuestion, "Create a Private Game?"},
+    {TextId::NotOwned, "NOT OWNED"},
+    {TextId::GameScoreTimes, "%sx GAME SCORE"},
+    {TextId::InStock, "you have %s in stock"},
 };
 
 }  // namespace

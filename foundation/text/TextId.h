@@ -308,6 +308,10 @@ enum class TextId : int {
   Play = 330,
   Private = 331,
   CreatePrivateGameQuestion = 332,
+  // The sheesha page: a booster not in stock, what one multiplies, and how many are in stock.
+  NotOwned = 333,
+  GameScoreTimes = 334,
+  InStock = 335,
 };
 
 /// The game locations are named by consecutive ids, location 0 first.

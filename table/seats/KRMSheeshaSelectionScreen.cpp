@@ -4,25 +4,24 @@
 #include "foundation/kit/Layout.h"
 #include "foundation/navigation/Navigation.h"
 #include "foundation/settings/SettingKeys.h"
+#include "foundation/text/LocalizedText.h"
+#include "foundation/text/TextPattern.h"
 #include "platform/engine/platform/Settings.h"
 #include "services/model/UserModelKeys.h"
 
 namespace dovrin {
 namespace {
 
+/// A booster and the factor by which it multiplies the game score; the first page shows none.
 struct Item {
   const char* id;
-  const char* score;
+  const char* times;
 };
 
 constexpr Item kItemTable[KRMSheeshaSelectionScreen::kItems] = {
-    {"0", " "},
-    {"168", "2.0x GAME SCORE"},
-    {"169", "3.0x GAME SCORE"},
-    {"170", "4.0x GAME SCORE"},
-    {"182", "10.0x GAME SCORE"},
-    {"183", "20.0x GAME SCORE"},
+    {"0", nullptr}, {"168", "2.0"}, {"169", "3.0"}, {"170", "4.0"}, {"182", "10.0"}, {"183", "20.0"},
 };
+constexpr const char* kNoScore = " ";
 constexpr const char* kNext = "sheeshaSelectionScreen/selectionScreenN.png";
 constexpr const char* kPrevious = "sheeshaSelectionScreen/selectionScreenP.png";
 constexpr const char* kGet = "sheeshaSelectionScreen/getButton.png";
@@ -36,7 +35,7 @@ bool KRMSheeshaSelectionScreen::init(engine::Color4B color, float width, float h
   scores_.clear();
   for (const Item& item : kItemTable) {
     ids_.emplace_back(item.id);
-    scores_.emplace_back(item.score);
+    scores_.push_back(item.times ? formatText(TextId::GameScoreTimes, {item.times}) : kNoScore);
   }
   buildFigure();
   buildButtons();
@@ -70,12 +69,14 @@ void KRMSheeshaSelectionScreen::buildButtons() {
 
 void KRMSheeshaSelectionScreen::buildLabels() {
   const engine::Size size = getContentSize();
+  const float text = byLanguage(kTextSize, kArabicTextSize);
   caption_ = engine::Ref(addLabel(*this, "", {size.width / 2, size.height - 20}, byLanguage(40.0f, 28.0f)));
   caption_->setColor(kCaptionColor);
   // "NOT OWNED" stands under the pipe, above the get button; the score and the stock to the right of both.
-  notOwned_ = engine::Ref(addLabel(*this, "NOT OWNED", {size.width / 2 + 60, size.height - 162}, kTextSize));
-  score_ = engine::Ref(addLabel(*this, "", {size.width / 2 + 115, size.height - 160}, kTextSize));
-  stock_ = engine::Ref(addLabel(*this, "", {size.width / 2 + 115, size.height - 190}, kTextSize));
+  notOwned_ = engine::Ref(
+      addLabel(*this, localizedText(TextId::NotOwned), {size.width / 2 + 60, size.height - 162}, text));
+  score_ = engine::Ref(addLabel(*this, "", {size.width / 2 + 115, size.height - 160}, text));
+  stock_ = engine::Ref(addLabel(*this, "", {size.width / 2 + 115, size.height - 190}, text));
   for (engine::Label* label : {score_.get(), stock_.get()}) label->setAnchorPoint({0, 0});
 }
 
@@ -113,8 +114,8 @@ void KRMSheeshaSelectionScreen::updateSheesha() {
     get_->setVisible(missing);
   }
   notOwned_->setVisible(missing);
-  score_->setString(index_ < static_cast<int>(scores_.size()) ? scores_[index_] : " ");
-  stock_->setString(index_ == 0 ? " " : "you have " + std::to_string(stock) + " in stock");
+  score_->setString(index_ < static_cast<int>(scores_.size()) ? scores_[index_] : kNoScore);
+  stock_->setString(index_ == 0 ? kNoScore : formatText(TextId::InStock, {std::to_string(stock)}));
 }
 
 void KRMSheeshaSelectionScreen::gotoStore() { navigate(action::kInAppStore); }

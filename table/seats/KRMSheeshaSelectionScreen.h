@@ -15,6 +15,8 @@ class KRMSheeshaSelectionScreen : public KRMAbstractView {
  public:
   static constexpr int kItems = 6;
   static constexpr float kTextSize = 25;
+  /// The Arabic face is drawn larger for its size than the narrow Latin one.
+  static constexpr float kArabicTextSize = 14;
   static constexpr engine::Color3B kCaptionColor{209, 202, 193};
 
   static engine::Ref<KRMSheeshaSelectionScreen> create(engine::Color4B color, float width, float height) {

@@ -71,7 +71,7 @@ TEST(LocalizedText, HelpParagraphsKeepTheirLineBreaksAndPadding) {
 
 TEST(LocalizedText, IdsWithoutATextGiveTheEmptyTextInBothLanguages) {
   const int ids[] = {1,  13, 14,  18,  19,  22,  25,  27,  37,  45,  47,  49,  57,   62, 65,      66,
-                     84, 85, 191, 192, 193, 194, 195, 196, 197, 198, 199, 333, 1000, -1, INT_MIN, INT_MAX};
+                     84, 85, 191, 192, 193, 194, 195, 196, 197, 198, 199, 336, 1000, -1, INT_MIN, INT_MAX};
   for (const char* locale : {"en", "ar"}) {
     const LanguageScope language(locale);
     for (int id : ids) {
@@ -83,7 +83,7 @@ TEST(LocalizedText, IdsWithoutATextGiveTheEmptyTextInBothLanguages) {
 }
 
 TEST(LocalizedText, EveryEnglishTextHasAnArabicOneWithTheSamePlaces) {
-  EXPECT_EQ(kEnglishTexts.entries().size(), 301u);
+  EXPECT_EQ(kEnglishTexts.entries().size(), 304u);
   EXPECT_EQ(kArabicTexts.entries().size(), kEnglishTexts.entries().size());
   for (const auto& entry : kEnglishTexts.entries()) {
     const int id = static_cast<int>(entry.id);

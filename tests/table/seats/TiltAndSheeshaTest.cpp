@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "table/seats/KRMPlayerOptionsPopup.h"
 #include "table/seats/KRMSheeshaObject.h"
 #include "table/seats/KRMSheeshaSelectionScreen.h"
+#include "tests/support/Screens.h"
 #include "tests/table/seats/SeatTables.h"
 
 namespace dovrin::test {
@@ -146,6 +149,32 @@ TEST_F(PictureTest, ThePickerPagesRoundTheBoostersAndConfirmsTheOneOnShow) {
     EXPECT_EQ(log.last(action::kWearTakeOff)->getString("API"), page.owned ? "1" : "0");
   }
   engine::Settings::getInstance().setIntegerForKey("170", 0);
+}
+
+class ArabicPictureTest : public SeatStage {
+ protected:
+  ArabicPictureTest() : SeatStage("ar") {}
+};
+
+/// In Arabic the picker's own words are Arabic on every page: no Latin letter is left in its labels, and
+/// they stay on the screen and clear of each other.
+TEST_F(ArabicPictureTest, ThePickersWordsAreArabicAndFit) {
+  engine::Settings::getInstance().setIntegerForKey("169", 2);
+  engine::Ref<KRMSheeshaSelectionScreen> picker = KRMSheeshaSelectionScreen::create({0, 0, 0, 0}, 480, 200);
+  stage().addChild(picker);
+  const auto latin = [](const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+  };
+  for (int page = 1; page < KRMSheeshaSelectionScreen::kItems; ++page, picker->moveNext()) {
+    for (const engine::Label* label :
+         {picker->getNotOwnedLabel(), picker->getScoreLabel(), picker->getStockLabel()})
+      EXPECT_FALSE(latin(label->getString())) << page << " " << label->getString();
+    ScreenParts parts = {{"score", picker->getScoreLabel()}, {"stock", picker->getStockLabel()}};
+    if (picker->getNotOwnedLabel()->isVisible()) parts.emplace_back("not owned", picker->getNotOwnedLabel());
+    expectOnScreenAndApart(parts);
+    EXPECT_NE(picker->getStockLabel()->getString().find(page == 2 ? '2' : '0'), std::string::npos) << page;
+  }
+  engine::Settings::getInstance().setIntegerForKey("169", 0);
 }
 
 TEST(WinRatio, IsTheRoundedShareOfGamesWon) {
