@@ -1,7 +1,8 @@
 // The hand, the bidding bar and the trump selector at a whole table, played by real touches the way a
 // player does: drag the bid marker and confirm, pass, name the trump, lift and confirm a card. Offline
 // against the computer players, saving what the table looks like in English and Arabic and checking that
-// the callout beside the bid marker leaves the name on the player's right in sight; online against a
+// the callout beside the bid marker and the bid's confirm button leave the names on the player's right and
+// across in sight; online against a
 // loopback game service, reading exactly what the client sends for each touch.
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ namespace {
 /// Computer players think for up to 34 ticks of 0.02 s a move; any turn comes well within this.
 constexpr float kPatience = 60;
 constexpr long kSeed = 7;
-/// The seat whose plate stands beside the lower bids of the ladder.
-constexpr int kRightHandSeat = 1;
+/// The seats whose plates stand on the ladder's side of the table: on the player's right and across.
+constexpr int kLadderSideSeats[] = {1, 2};
 
 /// The scene's widgets that a player touches.
 struct Widgets {
@@ -61,22 +62,39 @@ engine::Rect calloutAt(const KRMScoreBar& bar, int bid) {
   return {{centre.x - size.width / 2, centre.y - size.height / 2}, size};
 }
 
-/// Wherever the marker rests, the pulsing callout beside it leaves the name of the seat on the player's
-/// right readable, and that plate keeps clear of the cards in the hand and of the last trick's panel.
-void expectTheRightHandNameInSight(App& app, KRMDovrinGameLayer& scene) {
-  const engine::Rect plate = worldBox(*scene.getSeatOptions(kRightHandSeat)->getNameBackground());
-  for (int bid = KRMScoreBar::kLowestBid; bid <= KRMScoreBar::kHighestBid; ++bid) {
-    EXPECT_TRUE(calloutAt(*scene.getScoreBar(), bid).intersection(plate).isEmpty())
-        << "with the marker on " << bid << " the callout covers the name";
-  }
-  for (const engine::Ref<KRMCard>& card : scene.getCardsHolder()->getCards()) {
-    if (card->isVisible()) {
-      EXPECT_TRUE(worldBox(*card).intersection(plate).isEmpty()) << card->getCardType();
-    }
-  }
+/// Wherever the marker rests, the pulsing callout beside it leaves the names of the seats on the ladder's
+/// side readable, and their plates keep clear of the cards in the hand, of the last trick's panel and of
+/// the places where each seat's bid and played card show.
+void expectTheLadderSideNamesInSight(App& app, KRMDovrinGameLayer& scene) {
   const engine::Node* lastTrick = app.findPicture(localizedImagePath(ImageId::HistoryBottomArea));
   ASSERT_NE(lastTrick, nullptr);
-  EXPECT_TRUE(worldBox(*lastTrick).intersection(plate).isEmpty());
+  for (const int seat : kLadderSideSeats) {
+    SCOPED_TRACE("seat " + std::to_string(seat));
+    const engine::Rect plate = worldBox(*scene.getSeatOptions(seat)->getNameBackground());
+    for (int bid = KRMScoreBar::kLowestBid; bid <= KRMScoreBar::kHighestBid; ++bid) {
+      EXPECT_TRUE(calloutAt(*scene.getScoreBar(), bid).intersection(plate).isEmpty())
+          << "with the marker on " << bid << " the callout covers the name";
+    }
+    for (const engine::Ref<KRMCard>& card : scene.getCardsHolder()->getCards()) {
+      if (card->isVisible()) {
+        EXPECT_TRUE(worldBox(*card).intersection(plate).isEmpty()) << card->getCardType();
+      }
+    }
+    EXPECT_TRUE(worldBox(*lastTrick).intersection(plate).isEmpty());
+    for (const auto& mark : scene.getTableIndicators()->getIndicators()) {
+      EXPECT_TRUE(worldBox(*mark->getBidBackground()).intersection(plate).isEmpty()) << mark->getSeat();
+      EXPECT_TRUE(worldBox(*mark->getCardBackground()).intersection(plate).isEmpty()) << mark->getSeat();
+    }
+  }
+}
+
+/// Once the marker moved, the button that confirms the bid shows beside the ladder, clear of those names.
+void expectTheConfirmButtonClearOfTheNames(KRMDovrinGameLayer& scene) {
+  const engine::Rect confirm = worldBox(*itemOf(scene.getScoreBar()->getConfirmButton()));
+  for (const int seat : kLadderSideSeats) {
+    EXPECT_TRUE(confirm.intersection(worldBox(*scene.getSeatOptions(seat)->getNameBackground())).isEmpty())
+        << "seat " << seat << " " << describe(confirm);
+  }
 }
 
 /// Lifts the card with a touch where the fan leaves it uncovered, then taps "Play card!".
@@ -112,7 +130,9 @@ TEST_P(OfflineTurnsTest, ABidATrumpAndACardByTouch) {
   ASSERT_NE(touches::tableOnScreen(), nullptr);
   ASSERT_TRUE(app.stepUntil(touches::canBid, kPatience)) << "no turn to bid";
   picture("bidding");
-  expectTheRightHandNameInSight(app, *table_.scene());
+  expectTheLadderSideNamesInSight(app, *table_.scene());
+  dragMarker(app, 1);
+  expectTheConfirmButtonClearOfTheNames(*table_.scene());
   // 13, so that the trump is ours to name.
   EXPECT_EQ(touches::bid(app, KRMScoreBar::kHighestBid), "13");
   EXPECT_FALSE(touches::canBid());
