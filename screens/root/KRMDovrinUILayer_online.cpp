@@ -9,6 +9,7 @@
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/base/Array.h"
 #include "platform/engine/base/NotificationCenter.h"
+#include "screens/account/KRMLoginController.h"
 #include "screens/menus/KRMMainMenuViewController.h"
 #include "screens/root/KRMDovrinUILayer.h"
 #include "services/lobby/KRMLobby.h"
@@ -182,11 +183,15 @@ void KRMDovrinUILayer::OnlineActions::purchaseOrvekCrystal(KRMDovrinUILayer& roo
     root.closeMessagePopup();
 }
 
-/// The wait ends with the news; the member's stock is asked for again, as the purchase changed it.
+/// The wait ends with the news; the member's profile and stock are asked for again, as the purchase changed
+/// them. A gesture bought at the table needs only the stock.
 void KRMDovrinUILayer::OnlineActions::itemPurchaseSuccessful(KRMDovrinUILayer& root, const Request& request) {
   const std::string bought = request.text("orvek");
   root.closeMessagePopup();
-  if (bought != kBoughtGesture) root.showMessage(bought == kBoughtOrvek ? kOrvekBought : kItemBought);
+  if (bought != kBoughtGesture) {
+    root.showMessage(bought == kBoughtOrvek ? kOrvekBought : kItemBought);
+    root.login_->getUpdatedProfileDetails();
+  }
   if (bought != kBoughtGesture && bought != kBoughtOrvek)
     engine::NotificationCenter::getInstance().post(notification::kUpdateMyStuff, nullptr);
   if (bought != kBoughtOrvek) navigate(action::kUpdateMyStuffDefaults);

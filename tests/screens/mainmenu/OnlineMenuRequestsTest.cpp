@@ -50,6 +50,8 @@ const std::string kWardrobe = kMine + "?IncludeWardrobe=true";
 const std::string kTakeOff = kMine + "/closet/73/takeoff";
 const std::string kConsume = kMine + "/closet/92/345/consumeItem";
 const std::string kFriends = kMine + "/androidfriends";
+/// Asked for again after a purchase.
+const std::string kProfile = kMine + "?IncludeWardrobe=true&IncludeRank=false&InfoLevel=Private";
 
 constexpr char kOk[] = R"({"Message":"ok"})";
 constexpr char kGarbled[] = R"({"Message": "cut sh)";
@@ -182,14 +184,19 @@ TEST_F(OnlineMenuRequestsTest, EachReplyEndsInWhatThePlayerIsTold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    serve({{c.path, c.reply}, {kFriends, "{}"}});
+    serve({{c.path, c.reply}, {kFriends, "{}"}, {kProfile, R"({"Id":"7001","Crystals":"465"})"}});
     rootOf().removeAllPopups();
     showMenuWithFriends();
+    member().setCrystals("");
     navigation_.clear();
     c.ask();
     ASSERT_TRUE(drainUntil([&] { return !requestsOf(c.action).empty(); }));
     EXPECT_EQ(requestsOf(c.action).back()->getString(c.key), c.value);
     ASSERT_TRUE(drainReplies());
+    if (c.action == action::kItemPurchaseSuccessful && c.value != "3") {
+      EXPECT_TRUE(drainUntil([this] { return member().getCrystals() == "465"; }))
+          << "a purchase has the member's profile asked for again";
+    }
     app_.step();
     const KRMPopupView* popup = rootOf().getCurrentMessagePopup();
     if (c.action == action::kItemConsumed || c.value == "3") {

@@ -140,6 +140,8 @@ TEST_F(OnlineMenuServiceTest, CrystalsBuyAnItemAndAnOrvekLevelAtTheServicePrices
   ASSERT_TRUE(showsMessage(
       "Item purchased successfully! Your new purchased article can be found in \"My Stuff\" section"));
   EXPECT_EQ(std::stoi(profileText("Crystals")), crystals - 35);
+  EXPECT_TRUE(drainUntil([&] { return member().getCrystals() == std::to_string(crystals - 35); }))
+      << "the member's profile is asked for again";
 
   navigate(action::kPurchaseOrvekCrystal, {{"tID", "2"}, {"cID", "1"}});
   ASSERT_TRUE(showsMessage("Orvek Purchased Successfully!"));
