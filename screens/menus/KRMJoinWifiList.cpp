@@ -210,7 +210,8 @@ void KRMJoinWifiList::loadHosts() {
     hosts_->set(name, endpoint->address);
     if (endpoint->port != 0) ports_->setInt(name, endpoint->port);
     names_->add(name);
-    rowTexts_.push_back(rowText(shownName(name), width));
+    // An advertised name is outside input: its invalid bytes and line breaks are left out.
+    rowTexts_.push_back(rowText(engine::utf8::clean(shownName(name)), width));
   }
 }
 

@@ -49,6 +49,13 @@ TEST_F(WifiListTest, ShowsTheHostsAndJoinsTheTappedOne) {
   EXPECT_FALSE(list.isVisible()) << "picking a host hides the list";
 }
 
+TEST_F(WifiListTest, ARowShowsItsNameOnOneLine) {
+  showMenu(/*local=*/true);
+  openList(R"({"Dovrin Game At Sa\nmi\t":"10.0.0.9"})");
+  app_.tap("Dovrin Game At Sami");
+  EXPECT_EQ(requestsOf(action::kGotoJoinWifiNotif), std::vector{joinRequest("10.0.0.9", kGamePort)});
+}
+
 struct EndpointCase {
   const char* advertised;
   /// The address and port that a tap asks to join; none when the host is left out.
