@@ -149,7 +149,14 @@ GameTable& GameLobby::openTable(const Participant& owner, int targetScore, bool 
   const int gameId = nextGameId_++;
   auto table = std::make_unique<GameTable>(
       TableSetup{gameId, owner, targetScore, isPrivate}, ledger_,
-      [this](std::int64_t memberId, const std::string& batch) { sendTo(memberId, batch); });
+      [this](std::int64_t memberId, const std::string& batch) { sendTo(memberId, batch); },
+      [this, gameId](std::chrono::milliseconds delay, int turn) {
+        schedule_(delay, [this, gameId, turn] {
+          // A table closed meanwhile is gone from the list; its ids are never given again.
+          if (const auto table = tables_.find(gameId); table != tables_.end())
+            table->second->onTurnDeadline(turn);
+        });
+      });
   GameTable& opened = *table;
   tables_[gameId] = std::move(table);
   return opened;

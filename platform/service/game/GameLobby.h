@@ -5,7 +5,9 @@
 // sends before its handshake, for a table it was not let into, or in a form the app never uses, is dropped.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,7 +31,11 @@ class GameLobby {
     virtual void close() = 0;
   };
 
-  GameLobby(MemberStore& members, TableLedger& ledger) : members_(members), ledger_(ledger) {}
+  /// Calls back on the lobby's thread after the delay.
+  using Schedule = std::function<void(std::chrono::milliseconds delay, std::function<void()> callback)>;
+
+  GameLobby(MemberStore& members, TableLedger& ledger, Schedule schedule)
+      : members_(members), ledger_(ledger), schedule_(std::move(schedule)) {}
 
   /// One message of a connection, without its "*".
   void onMessage(Peer& peer, const std::string& text);
@@ -70,6 +76,7 @@ class GameLobby {
 
   MemberStore& members_;
   TableLedger& ledger_;
+  Schedule schedule_;
   std::map<Peer*, Session> sessions_;
   std::map<std::int64_t, Peer*> peers_;
   std::map<int, std::unique_ptr<GameTable>> tables_;

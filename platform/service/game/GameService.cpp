@@ -8,7 +8,14 @@
 namespace dovrin::service::game {
 
 GameService::GameService(MemberStore& members)
-    : acceptor_(io_), ledger_(members.database()), lobby_(members, ledger_) {}
+    : acceptor_(io_),
+      ledger_(members.database()),
+      lobby_(members, ledger_, [this](std::chrono::milliseconds delay, std::function<void()> callback) {
+        auto timer = std::make_shared<asio::steady_timer>(io_, delay);
+        timer->async_wait([timer, callback = std::move(callback)](const asio::error_code& error) {
+          if (!error) callback();
+        });
+      }) {}
 
 GameService::~GameService() { stop(); }
 

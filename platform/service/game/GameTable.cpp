@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/service/GameLocations.h"
-#include "platform/service/game/LegalMove.h"
 #include "rules/protocol/Escaping.h"
 
 namespace dovrin::service::game {
@@ -44,14 +43,15 @@ bool isSeat(std::optional<std::int64_t> seat) { return seat && *seat >= 0 && *se
 
 }  // namespace
 
-GameTable::GameTable(const TableSetup& setup, TableLedger& ledger, Send send)
+GameTable::GameTable(const TableSetup& setup, TableLedger& ledger, Send send, Schedule schedule)
     : gameId_(setup.gameId),
       ownerId_(setup.owner.id),
       targetScore_(setup.targetScore),
       isPrivate_(setup.isPrivate),
       turnTime_(kDefaultTurnTime),
       ledger_(ledger),
-      send_(std::move(send)) {
+      send_(std::move(send)),
+      schedule_(std::move(schedule)) {
   // The owner sits at seat 0, ready, from the start.
   engine_.Start(targetScore_, static_cast<int>(ownerId_));
   promised_[ownerId_] = kOwnerSeat;
@@ -131,8 +131,10 @@ void GameTable::onHello(const Participant& member, const Fields& fields) {
       fields[kCreatorFlagField] != "1")
     return;
   configured_ = true;
-  const std::int64_t turn = numberAt(fields, kTurnTimeField).value_or(kDefaultTurnTime);
-  turnTime_ = static_cast<int>(std::clamp<std::int64_t>(turn, kShortestTurnTime, kLongestTurnTime));
+  // The wizard names none (0): the table keeps its own.
+  const std::int64_t turn = numberAt(fields, kTurnTimeField).value_or(0);
+  if (turn > 0)
+    turnTime_ = static_cast<int>(std::clamp<std::int64_t>(turn, kShortestTurnTime, kLongestTurnTime));
   location_ = findLocationByBackground(numberAt(fields, kBackgroundField).value_or(0));
   for (const auto& [id, present] : present_)
     sendTo(id, "19," + number(turnTime_) + ";" + backgroundMessage());
@@ -181,12 +183,11 @@ void GameTable::onComputer(const Participant& member, const Fields& fields) {
 
 /// A computer player of a level the owner has.
 void GameTable::onComputerLevel(const Participant& member, const Fields& fields) {
-  const std::optional<std::int64_t> level = numberAt(fields, 2);
+  const std::optional<std::int64_t> level = numberAt(fields, 2), seat = numberAt(fields, 1);
   const bool known = level && std::find(std::begin(kComputerLevels), std::end(kComputerLevels), *level) !=
                                   std::end(kComputerLevels);
-  if (!known || *level > member.orvekLevel) return;
+  if (!known || *level > member.orvekLevel || !isSeat(seat)) return;
   onComputer(member, fields);
-  const std::optional<std::int64_t> seat = numberAt(fields, 1);
   if (holdsMachine(int(*seat)) && levels_[*seat] == kBasicComputer) {
     levels_[*seat] = static_cast<int>(*level);
     for (const auto& [id, present] : present_) sendTo(id, seatIds());
@@ -261,16 +262,6 @@ void GameTable::onNextHand(const Participant& member, const Fields& /*fields*/) 
   if (seatOf(member.id) == kOwnerSeat) play("40,0");
 }
 
-/// The member's turn ran out: it gets a legal move, which its app sends as its own.
-void GameTable::onTurnExpired(const Participant& member, const Fields& fields) {
-  const std::optional<std::int64_t> kind = numberAt(fields, 2);
-  if (!ownSeat(member, fields, 1) || !kind) return;
-  const int seat = seatOf(member.id);
-  const std::optional<std::string> move =
-      legalMove(engine_.getGameManager(), seat, static_cast<MoveKind>(*kind));
-  if (move) sendTo(member.id, "47," + number(seat) + "," + number(*kind) + "," + *move);
-}
-
 /// A chat line goes out under its sender's own name.
 void GameTable::onChat(const Participant& member, const Fields& fields) {
   if (fields.size() == 3 && !fields[2].empty()) play("69," + cleanField(member.name) + "," + fields[2]);
@@ -324,6 +315,7 @@ void GameTable::distribute(const std::string& reply) {
     if (isCode(message, TableCode::GameOver)) settleGame(splitFields(message));
   }
   for (const auto& [id, member] : present_) sendTo(id, batch);
+  watchTurn(reply);
   continueWithoutOwner();
 }
 
@@ -350,7 +342,7 @@ std::string GameTable::partFor(std::int64_t memberId, const std::string& batch) 
     if (std::any_of(std::begin(kInternalCodes), std::end(kInternalCodes),
                     [&code](TableCode internal) { return *code == static_cast<int>(internal); }))
       continue;
-    if (*code == static_cast<int>(TableCode::Hand) && fields[1] != seat) continue;  // another's hand
+    if (*code == static_cast<int>(TableCode::Hand) && (fields.size() < 2 || fields[1] != seat)) continue;
     if (!part.empty()) part += ';';
     part += number(gameId_) + "," + (*code == static_cast<int>(TableCode::SeatIds) ? seatIds() : message);
   }

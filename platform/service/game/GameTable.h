@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,8 +41,10 @@ class GameTable {
  public:
   /// Sends one batch of table messages to a member; the game id is already in front of each.
   using Send = std::function<void(std::int64_t memberId, const std::string& batch)>;
+  /// Calls the table's `onTurnDeadline` with the turn after the delay, unless the table is gone by then.
+  using Schedule = std::function<void(std::chrono::milliseconds delay, int turn)>;
 
-  GameTable(const TableSetup& setup, TableLedger& ledger, Send send);
+  GameTable(const TableSetup& setup, TableLedger& ledger, Send send, Schedule schedule);
 
   int gameId() const { return gameId_; }
   int targetScore() const { return targetScore_; }
@@ -61,6 +64,8 @@ class GameTable {
   void onMessage(const Participant& member, const Fields& fields);
   /// The member quit or its connection went: its seat goes to the computer player.
   void leave(std::int64_t memberId);
+  /// A member's turn that was awaited this long: unless it was played meanwhile, the table plays it.
+  void onTurnDeadline(int turn);
 
  private:
   struct Handler {
@@ -91,6 +96,9 @@ class GameTable {
   void onTurnExpired(const Participant& member, const Fields& fields);
   void onChat(const Participant& member, const Fields& fields);
   void onEntryFee(const Participant& member, const Fields& fields);
+  // Turns (GameTable_turns.cpp).
+  /// Counts the moves of a reply, and arms the deadline of the member's turn it leaves awaited.
+  void watchTurn(const std::string& reply);
   // Votes (GameTable_votes.cpp).
   void onVote(const Participant& member, const Fields& fields);
   void openVote(TableCode code, int seat, const Participant& member);
@@ -140,6 +148,7 @@ class GameTable {
   ELocalGameServer engine_;
   TableLedger& ledger_;
   Send send_;
+  Schedule schedule_;
   std::map<std::int64_t, Participant> present_;
   std::map<std::int64_t, int> promised_;
   /// The level id the computer player shows on a seat (404 to 808).
@@ -149,6 +158,15 @@ class GameTable {
   std::set<std::int64_t> feePaid_;
   std::optional<Vote> vote_;
   bool continuing_ = false;
+  /// What the table waits for: the hand, the stage and the seat on turn, and the moves made so far.
+  struct Turn {
+    int hand = 0, stage = 0, seat = kNoSeat, moves = 0;
+    bool operator==(const Turn&) const = default;
+  };
+  Turn watched_;
+  int moves_ = 0;
+  /// Counts the deadlines armed; only the latest one counts.
+  int turn_ = 0;
 };
 
 }  // namespace dovrin::service::game

@@ -149,6 +149,20 @@ TEST_F(GameTables, TheComputerPlaysOnForAMemberWhoQuitsOrDrops) {
   }
 }
 
+TEST_F(GameTables, TheTablePlaysTheTurnOfAMemberWhoseAppNeverAsks) {
+  constexpr int kShortestTurnTime = 5;
+  DealtTable table = dealtTable(kShortestTurnTime);
+  TablePlayer alice(*table.alice, table.gameId, 0, memberId("alice"));
+  const std::string g = std::to_string(table.gameId) + ",";
+  const auto bobsTurnPlayed = [&] {
+    return std::any_of(
+        table.alice->received().begin(), table.alice->received().end(), [&](const std::string& m) {
+          return m.starts_with(g + "43,1,") || m.starts_with(g + "42,1,") || m.starts_with(g + "41,1,");
+        });
+  };
+  EXPECT_TRUE(playUntil({&alice}, bobsTurnPlayed));
+}
+
 TEST_F(GameTables, AServiceStartedAgainAfterDyingServesTheSameMembers) {
   DealtTable table = dealtTable();
   service_->kill();

@@ -100,10 +100,14 @@ std::unique_ptr<GameClient> GameTables::connect(const std::string& name) {
   auto client = std::make_unique<GameClient>(service_->gamePort());
   EXPECT_TRUE(client->connected());
   client->send("102," + std::to_string(memberId(name)) + "," + name + ",2026,12,29,21,0,0,7");
+  // Connections are served side by side: the answer to asking for a table that does not exist shows that
+  // the handshake has been taken, before another connection's message may count on it.
+  client->send("-10,551,0,-1,1,0");
+  EXPECT_TRUE(client->waitForPrefix("-10,551,-1,-1"));
   return client;
 }
 
-int GameTables::createTable(GameClient& owner, const std::string& name, int targetScore) {
+int GameTables::createTable(GameClient& owner, const std::string& name, int targetScore, int turnTime) {
   const std::string id = std::to_string(memberId(name));
   owner.send("-10,802," + id + ",1," + std::to_string(targetScore) + ",0,8062,1,0,1");
   const std::optional<std::string> grant = owner.waitForPrefix("-10,550,");
@@ -113,7 +117,7 @@ int GameTables::createTable(GameClient& owner, const std::string& name, int targ
   owner.send(g + ",101,-1," + id + "," + g);
   EXPECT_TRUE(owner.waitForPrefix(g + ",81," + id));
   owner.send(g + ",101," + id + "," + id + "," + g + "," + std::to_string(kCreatorFlag) + "," +
-             std::to_string(targetScore) + ",false,8062,3," + std::to_string(kTestTurnTime) + "," +
+             std::to_string(targetScore) + ",false,8062,3," + std::to_string(turnTime) + "," +
              std::to_string(kTestBackground) + ",1");
   owner.send(g + ",62," + id + ",0");
   return gameId;
@@ -136,11 +140,11 @@ void GameTables::takeSeat(GameClient& client, const std::string& name, int gameI
   client.send(g + ",68," + std::to_string(seat));
 }
 
-GameTables::DealtTable GameTables::dealtTable() {
+GameTables::DealtTable GameTables::dealtTable(int turnTime) {
   DealtTable table;
   table.alice = connect("alice");
   table.bob = connect("bob");
-  table.gameId = createTable(*table.alice, "alice");
+  table.gameId = createTable(*table.alice, "alice", 21, turnTime);
   EXPECT_NE(table.gameId, 0);
   EXPECT_EQ(instantPlay(*table.bob, "bob", table.gameId), 1);
   takeSeat(*table.bob, "bob", table.gameId, 1);

@@ -61,10 +61,11 @@ class GameTables : public ::testing::Test {
 
   /// The member registered under that name before the service started.
   std::int64_t memberId(const std::string& name) const;
-  /// A connected app that sent its handshake.
+  /// A connected app whose handshake the service has taken.
   std::unique_ptr<GameClient> connect(const std::string& name);
   /// Creates a table from `owner` (to 21) and brings the owner to seat 0; the game id, or 0.
-  int createTable(GameClient& owner, const std::string& name, int targetScore = 21);
+  int createTable(GameClient& owner, const std::string& name, int targetScore = 21,
+                  int turnTime = kTestTurnTime);
   /// Instant play for `name`; the seat granted at `gameId`, or -1.
   int instantPlay(GameClient& client, const std::string& name, int gameId);
   /// Brings a granted member to the table and its seat, ready.
@@ -74,7 +75,7 @@ class GameTables : public ::testing::Test {
     std::unique_ptr<GameClient> alice, bob;
     int gameId = 0;
   };
-  DealtTable dealtTable();
+  DealtTable dealtTable(int turnTime = kTestTurnTime);
   /// The member's grape leaves as the store holds them now.
   std::int64_t grapeLeaves(const std::string& name) const;
 
