@@ -48,11 +48,6 @@ JsonReply& JsonReply::setNull(const char* key) {
   return *this;
 }
 
-JsonReply& JsonReply::setEmptyList(const char* key) {
-  json_object_set_new(object_.get(), key, json_array());
-  return *this;
-}
-
 JsonReply& JsonReply::setBool(const char* key, bool value) {
   json_object_set_new(object_.get(), key, json_boolean(value));
   return *this;

@@ -41,7 +41,6 @@ class JsonReply {
   JsonReply& set(const char* key, std::string_view text);
   JsonReply& set(const char* key, long long number);
   JsonReply& setNull(const char* key);
-  JsonReply& setEmptyList(const char* key);
   JsonReply& setBool(const char* key, bool value);
   /// Moves `items` in as the list `key`.
   JsonReply& setList(const char* key, std::vector<JsonReply> items);
