@@ -26,6 +26,9 @@ namespace {
 
 constexpr char kPostUserIdKey[] = "postUserID";
 constexpr char kPostUserNameKey[] = "postUserName";
+constexpr char kRetryUserIdKey[] = "retryUserID";
+/// How soon an id that found a request in flight is tried again.
+constexpr float kRetrySeconds = 0.25f;
 constexpr char kNameCheckKey[] = "startNameCheck";
 constexpr char kMale[] = "male";
 constexpr char kFriendsHeader[] = "Content-type: application/json; charset=utf-8";
@@ -126,11 +129,18 @@ void KRMSignUpScreenController::onFbError() {
   if (KRMSignUpScreenView* view = getSignUpView()) view->removeActivityIndicator();
 }
 
+/// An id that finds another request in flight is tried again a little later, so that the sign-in the
+/// player waits for behind the indicator does go on.
 void KRMSignUpScreenController::postUserID() {
   std::string id;
   {
     const std::lock_guard lock(mutex_);
-    if (texts_.empty() || loader_->GetIsLoading()) return;
+    if (texts_.empty()) return;
+    if (loader_->GetIsLoading()) {
+      engine::Director::getInstance().getScheduler().scheduleOnce(
+          this, kRetryUserIdKey, [this](float) { postUserID(); }, kRetrySeconds);
+      return;
+    }
     id = texts_.front();
     texts_.pop_front();
     fbId_ = id;

@@ -65,8 +65,8 @@ class KRMSignUpScreenController : public KRMBaseController,
   /// The social network gave up: the view's buttons come back.
   void onFbError() override;
 
-  /// On the frame loop, once per id handed over: logs in with the oldest one, unless a request is in
-  /// flight, in which case this run is used up.
+  /// On the frame loop, once per id handed over: logs in with the oldest one; while another request is in
+  /// flight it tries again a little later.
   void postUserID();
   /// On the frame loop: leads to the e-mail form of a social-network sign-up with the newest name.
   void postUserName();

@@ -15,6 +15,7 @@
 #include "platform/host/JavaMachine.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/account/KRMSignUpScreenView.h"
+#include "services/rest/KRMURLLoader.h"
 #include "tests/screens/account/AccountFixture.h"
 #include "tests/screens/start/LoopbackRestService.h"
 
@@ -143,6 +144,40 @@ TEST_F(SocialRoad, TheNicknameTakesTheLastNamesFirstCharacterWholeOrNone) {
     EXPECT_EQ(road, (Paths{kAuthentication, nameCheck(c.firstName), kRegistration}));
     closeMessage();
   }
+}
+
+/// A REST owner of the test's own, in the room roster's slot, which no screen here uses.
+class Requester : public engine::Object, public ResponderDelegate {
+ public:
+  bool init() { return true; }
+  void OnLoadData(ResponderDelegate*, const engine::Ref<engine::Dictionary>&) override { answered = true; }
+  void OnLoadError(int) override { answered = true; }
+  void OnLoadStart() override {}
+  LoaderSlot loaderSlot() const override { return LoaderSlot::UsersList; }
+  bool answered = false;
+};
+
+TEST_F(SocialRoad, AnIdentityThatComesWhileAnotherRequestIsInFlightIsTakenUpOnceItEnds) {
+  constexpr char kHeld[] = "/held";
+  LoopbackRestService service({{kHeld, "{}"},
+                               {kAuthentication, kNoAccount},
+                               {nameCheck("Ali_H"), "false"},
+                               {kRegistration, R"({"RegisterStatusId":"3","Message":"Taken"})"}});
+  host::JavaMachine::setProperty(kRestSetting, service.address());
+  service.hold(kHeld);
+  const auto requester = engine::create<Requester>();
+  const auto loader = KRMURLLoader::Create(requester.get());
+  loader->LoadPostData(service.address() + kHeld, nullptr);
+  ASSERT_TRUE(service.waitForRequests(1));
+  log_.clear();
+  app_->tap(*itemOf(controller().getSignUpView()->getSocialButton()));
+  app_->advance(1);  // the identity has come, and found the request in flight
+  EXPECT_EQ(service.paths(), Paths{kHeld});
+  service.release(kHeld);
+  ASSERT_TRUE(waitFor([&] { return requester->answered; }));
+  app_->advance(1);  // the identity's next try
+  ASSERT_TRUE(waitFor([&] { return log_.saw(action::kRegistrationError); }));
+  EXPECT_EQ(service.paths(), (Paths{kHeld, kAuthentication, nameCheck("Ali_H"), kRegistration}));
 }
 
 }  // namespace
