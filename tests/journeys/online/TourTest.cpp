@@ -19,8 +19,8 @@
 namespace dovrin::test {
 namespace {
 
-/// The online pictures follow the offline road's in the tour's order.
-constexpr int kFirstStep = 61;
+/// The account screens follow the offline road's pictures and come before the online menu's.
+constexpr int kFirstStep = 51;
 /// Long enough for a popup's opening animation to end.
 constexpr float kSettleSeconds = 1;
 
