@@ -6,15 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "foundation/navigation/Actions.h"
+#include "foundation/settings/SettingKeys.h"
 #include "foundation/text/LocalizedText.h"
+#include "platform/engine/backend/http/HttpClient.h"
 #include "platform/host/JavaMachine.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/account/KRMSignUpScreenView.h"
+#include "services/model/KRMModel.h"
+#include "services/model/KRMUserModel.h"
 #include "services/rest/KRMURLLoader.h"
 #include "tests/screens/account/AccountFixture.h"
 #include "tests/screens/start/LoopbackRestService.h"
@@ -143,6 +148,46 @@ TEST_F(SocialRoad, TheNicknameTakesTheLastNamesFirstCharacterWholeOrNone) {
                               action::kRegistrationError);
     EXPECT_EQ(road, (Paths{kAuthentication, nameCheck(c.firstName), kRegistration}));
     closeMessage();
+  }
+}
+
+/// A signed-in member who connects the account to the social network stays signed in as they were, and
+/// the identity's friends go to the service as a JSON list.
+TEST_F(SocialRoad, AConnectingMemberIsNotSignedInAgainAndTheFriendIdsGoUpAsAJsonList) {
+  constexpr char kConnect[] = "/v0.1/members/facebookassociate?facebookid=77&memberid=10001";
+  constexpr char kProfile[] = "/v0.1/members/10001?IncludeWardrobe=true&IncludeRank=false&InfoLevel=Private";
+  constexpr char kAddress[] = "/v0.1/ip/ipaddress";
+  constexpr char kFriends[] = "/v0.1/members/10001/friends/facebook";
+  struct Case {
+    std::string friends;
+    std::string uploaded;
+  };
+  const Case cases[] = {
+      {"11, 12", R"({"FriendsList":["11","12"]})"},
+      {"", R"({"FriendsList":[]})"},
+      {R"(7"8)", R"({"FriendsList":["7\"8"]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.friends);
+    host::JavaMachine::setProperty("dovrin.social.friends", c.friends);
+    LoopbackRestService service({{kConnect, R"({"RegisterStatusId":"0","MemberId":"10001"})"},
+                                 {kAuthentication, "10001"},
+                                 {kProfile, R"({"Id":"10001","ScreenName":"Ali","FbId":"77"})"},
+                                 {kAddress, R"({"ServerName":"127.0.0.1","Port":"1"})"},
+                                 {kFriends, "{}"}});
+    host::JavaMachine::setProperty(kRestSetting, service.address());
+    App::storedSettings().setStringForKey(setting::kMyFriendsArray, "");
+    KRMDovrinUILayer::sharedModel()->getuserModel()->setMemberID("10001");
+    log_.clear();
+    rootOf().fbConnectHandler();
+    ASSERT_TRUE(waitFor([&] {
+      return std::ranges::count(service.paths(), kFriends) == 1 &&
+             engine::HttpClient::getInstance().openRequests() == 0;
+    }));
+    EXPECT_EQ(service.paths(), (Paths{kConnect, kAuthentication, kProfile, kAddress, kFriends}));
+    EXPECT_EQ(App::storedSettings().getStringForKey(setting::kMyFriendsArray), c.uploaded);
+    EXPECT_EQ(App::storedSettings().getStringForKey(setting::kFbConnectMemId), "");
+    EXPECT_FALSE(log_.saw(action::kLoginSuccess)) << "a connection signed the member in again";
   }
 }
 
