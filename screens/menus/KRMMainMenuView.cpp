@@ -9,6 +9,7 @@
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/platform/Log.h"
 #include "platform/engine/platform/Settings.h"
+#include "screens/menus/KRMMainMenuViewController.h"
 #include "services/model/KRMModel.h"
 
 namespace dovrin {
@@ -102,6 +103,22 @@ void KRMMainMenuView::registerEvents() {
   };
   for (const auto& [button, name] : actions)
     if (button) registerButtonEventNotifName(*button, name);
+}
+
+void KRMMainMenuView::scheduleForUpdateFriendList() {
+  unschedule(kFriendListKey);
+  auto* controller = dynamic_cast<KRMMainMenuViewController*>(getController());
+  if (!controller) return;
+  controller->setIsInGameList(false);
+  controller->getFriendListData(0);
+}
+
+void KRMMainMenuView::upDateFriendList(engine::Dictionary* /*friends*/) {
+  KRMBaseController* controller = getController();
+  KRMModel* model = controller ? controller->getModel() : nullptr;
+  const engine::Dictionary* locations =
+      model && model->getuserModel() ? model->getuserModel()->getLocations().get() : nullptr;
+  engine::log("Locations Data count {}", locations ? locations->size() : 0);
 }
 
 void KRMMainMenuView::addWifiList() {

@@ -13,6 +13,7 @@ namespace dovrin {
 class KRMMainMenuView : public KRMBaseView {
  public:
   static constexpr engine::Size kButtonFrame{164, 53};
+  static constexpr const char* kFriendListKey = "scheduleForUpdateFriendList";
 
   /// The menu of the controller, local or online, built.
   static engine::Ref<KRMMainMenuView> create(KRMBaseController* controller, bool isLocal);
@@ -28,6 +29,11 @@ class KRMMainMenuView : public KRMBaseView {
   /// In local mode, lays a fresh list of the WiFi games nearby over the menu, in place of an earlier one;
   /// online the menu ignores it.
   void addWifiList();
+
+  /// Run once, in the first frame of the online menu: the friend list is asked for, for this menu.
+  void scheduleForUpdateFriendList();
+  /// The member's friend list, for the friends strip of the online menu once it has one.
+  void upDateFriendList(engine::Dictionary* friends);
 
   KRMTopInfoView* getTopInfoView() const { return topInfo_.get(); }
   KRMButton* getJoinButton() const { return join_.get(); }

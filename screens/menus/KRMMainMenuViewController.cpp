@@ -11,12 +11,6 @@
 #include "services/rest/RestEndpoints.h"
 
 namespace dovrin {
-namespace {
-
-constexpr char kFriendListKey[] = "scheduleForUpdateFriendList";
-
-}  // namespace
-
 /// The friend-list loader's delegate: its reports have the same names as the REST loader's, so they reach
 /// the controller through this small object, under names of their own.
 class KRMMainMenuViewController::FriendListReceiver : public engine::Object,
@@ -62,14 +56,11 @@ void KRMMainMenuViewController::constructView() {
 void KRMMainMenuViewController::scheduleFriendListUpdate() {
   KRMMainMenuView* menu = getMenuView();
   if (local_ || !menu) return;
-  const engine::WeakRef<KRMMainMenuViewController> self(this);
+  const engine::WeakRef<KRMMainMenuView> view(menu);
   menu->scheduleOnce(
-      kFriendListKey,
-      [self](float) {
-        if (KRMMainMenuViewController* controller = self.get()) {
-          controller->setIsInGameList(false);
-          controller->getFriendListData(0);
-        }
+      KRMMainMenuView::kFriendListKey,
+      [view](float) {
+        if (KRMMainMenuView* shown = view.get()) shown->scheduleForUpdateFriendList();
       },
       0);
 }
@@ -101,7 +92,7 @@ void KRMMainMenuViewController::getFriendListData(int /*unused*/) {
 }
 
 void KRMMainMenuViewController::loadFriendList(engine::Dictionary* friends) {
-  if (getMenuView()) friendListData_ = engine::Ref<engine::Dictionary>(friends);
+  if (KRMMainMenuView* menu = getMenuView()) menu->upDateFriendList(friends);
 }
 
 /// The list goes into the member's profile, and the root object hands it to whichever list is open.

@@ -290,18 +290,19 @@ TEST_F(OnlineMenuRequestsTest, TheLocalMenuAsksForNothingAndLeavesNoWait) {
   navigate(action::kPurchaseOrvekCrystal, {{"tID", "2"}, {"cID", "100"}});
   app_.step();
   EXPECT_TRUE(controller().getRequestsInFlight().empty());
+  EXPECT_FALSE(controller().isBusy()) << "what did not go out holds nothing up";
   EXPECT_EQ(rootOf().getCurrentMessagePopup(), nullptr);
   EXPECT_FALSE(app_.shows("Please Wait...")) << "no wait is left";
   EXPECT_FALSE(app_.shows("Searching by nickName..."));
   // Each loader sends in order, so anything sent in local mode would come before these two.
   controller().setIsLocal(false);
   controller().getFriendListData(0);
-  controller().purchaseItemWithCrystals(kSheesha);
+  EXPECT_TRUE(controller().searchByNickName("Nick Name"));
   ASSERT_TRUE(waitForOurs(3));
   ASSERT_TRUE(drainReplies());
   Paths seen = ours();
   std::sort(seen.begin(), seen.end());
-  EXPECT_EQ(seen, (Paths{kFriends, kFriends, kBuy}));
+  EXPECT_EQ(seen, (Paths{kFriends, kFriends, kSearch}));
 }
 
 /// The invitation to an online friend goes to the lobby as the friend's lobby reads it.

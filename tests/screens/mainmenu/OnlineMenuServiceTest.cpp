@@ -71,7 +71,7 @@ TEST_F(OnlineMenuServiceTest, TheMenuShowsTheMemberFriendsAsItOpens) {
   EXPECT_EQ(items->getDictionary(0)->getString("ScreenName"), "Lina");
   EXPECT_EQ(items->getDictionary(0)->getDictionary("Member")->getString("Id"), friend_);
   EXPECT_TRUE(navigation_.saw(action::kUpdateFriendList));
-  EXPECT_EQ(controller().getFriendListData(), member().getFriendsInfo().get()) << "handed to the menu";
+  EXPECT_EQ(controller().getFriendListData(), member().getFriendsInfo().get()) << "the last list is kept";
 }
 
 TEST_F(OnlineMenuServiceTest, ANicknameSearchIsAnsweredOnScreen) {
