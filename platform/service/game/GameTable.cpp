@@ -200,9 +200,17 @@ void GameTable::onBotMessage(const Participant& member, const Fields& fields) {
   onComputer(member, {fields[0], fields[2]});
 }
 
+/// The owner takes the computer player off a seat, or sends a member away from the table.
 void GameTable::onRemove(const Participant& member, const Fields& fields) {
   const std::optional<std::int64_t> seat = numberAt(fields, 1);
-  if (!isOwner(member) || !isSeat(seat) || !holdsMachine(int(*seat))) return;
+  if (!isOwner(member) || !isSeat(seat) || *seat == kOwnerSeat) return;
+  const EClient& occupant = engine_.getHandler().getFlashPlayer(int(*seat));
+  if (occupant.isHuman()) {
+    const std::int64_t kicked = occupant.memberId;
+    for (const auto& [id, present] : present_) sendTo(id, "66," + number(*seat) + ";67," + number(kicked));
+    return leave(kicked);
+  }
+  if (!occupant.isMachine()) return;
   levels_[*seat] = 0;
   standIns_.erase(int(*seat));
   play("66," + number(*seat));
@@ -217,7 +225,7 @@ void GameTable::leave(std::int64_t memberId) {
   if (!present_.erase(memberId)) return;
   if (vote_) closeVote(false);
   const int seat = seatOf(memberId);
-  if (seat == kNoSeat) return;
+  if (seat == kNoSeat) return forget(memberId);
   if (std::any_of(present_.begin(), present_.end(),
                   [this](const auto& each) { return seatOf(each.first) != kNoSeat; })) {
     takeOver(seat);
@@ -225,7 +233,11 @@ void GameTable::leave(std::int64_t memberId) {
   } else {
     engine("64," + number(seat));
   }
+  forget(memberId);
 }
+
+/// The engine keeps a member who stood up among its spectators until told that it left.
+void GameTable::forget(std::int64_t memberId) { engine("71," + number(gameId_) + "," + number(memberId)); }
 
 void GameTable::fillEmptySeats() {
   for (int seat = 0; seat < kSeatCount; ++seat) {

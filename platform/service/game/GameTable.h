@@ -126,6 +126,7 @@ class GameTable {
   /// With nobody at seat 0 to ask for the next hand, the table asks for it.
   void continueWithoutOwner();
   void takeOver(int seat);
+  void forget(std::int64_t memberId);
   /// Without its owner the table fills its empty seats itself.
   void fillEmptySeats();
   int seatOf(std::int64_t memberId) const;

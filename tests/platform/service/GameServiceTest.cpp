@@ -127,15 +127,18 @@ TEST_F(GameTables, VotesPassWhenEveryoneAgreesAndFailOnARefusal) {
   }
 }
 
-TEST_F(GameTables, TheComputerPlaysOnForAMemberWhoQuitsOrDrops) {
-  for (const bool quits : {true, false}) {
-    SCOPED_TRACE(quits ? "quits" : "drops");
+TEST_F(GameTables, TheComputerPlaysOnForAMemberWhoQuitsDropsOrIsSentAway) {
+  enum class Goes { Quits, Drops, IsSentAway };
+  for (const Goes goes : {Goes::Quits, Goes::Drops, Goes::IsSentAway}) {
+    SCOPED_TRACE(static_cast<int>(goes));
     DealtTable table = dealtTable();
     const std::string g = std::to_string(table.gameId) + ",";
-    if (quits) {
-      table.bob->send(g + "71," + std::to_string(table.gameId) + "," + std::to_string(memberId("bob")));
-    } else {
-      table.bob->drop();
+    const std::string b = std::to_string(memberId("bob"));
+    if (goes == Goes::Quits) table.bob->send(g + "71," + std::to_string(table.gameId) + "," + b);
+    if (goes == Goes::Drops) table.bob->drop();
+    if (goes == Goes::IsSentAway) {
+      table.alice->send(g + "66,1");
+      EXPECT_TRUE(table.bob->waitForPrefix(g + "67," + b));
     }
     EXPECT_TRUE(table.alice->waitForPrefix(g + "6," + std::to_string(memberId("alice")) + ",404,404,404"));
     EXPECT_TRUE(table.alice->waitForPrefix(g + "63,1"));

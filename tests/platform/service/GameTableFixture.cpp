@@ -44,7 +44,10 @@ void TablePlayer::take(const std::string& message) {
     if (mine) hand_.assign(fields.begin() + 2, fields.end());
   } else if (mine && (code == "21" || code == "23" || code == "22")) {
     onRequest(code == "21" ? 2 : code == "23" ? 3 : 4);
-  } else if (mine && code == "47" && fields.size() == 4) {
+  } else if (mine && (code == "41" || code == "42" || code == "43")) {
+    asked_ = 0;  // the move of this turn is in
+  } else if (mine && code == "47" && fields.size() == 4 && std::stoi(fields[2]) == asked_) {
+    asked_ = 0;  // a turn asked for twice (its request came again) is played once
     const bool held = std::find(hand_.begin(), hand_.end(), fields[3]) != hand_.end();
     EXPECT_TRUE(fields[2] != "4" || held) << message << " is not in the hand";
     client_.send(prefix() + moveCode(std::stoi(fields[2])) + "," + seat + "," + fields[3] + ",0");
@@ -62,6 +65,7 @@ void TablePlayer::take(const std::string& message) {
 
 /// The turn timer ran out: the app asks what to play.
 void TablePlayer::onRequest(int kind) {
+  asked_ = kind;
   client_.send(prefix() + "46," + std::to_string(seat_) + "," + std::to_string(kind));
 }
 

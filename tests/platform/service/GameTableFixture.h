@@ -51,6 +51,8 @@ class TablePlayer {
   int foreignHands_ = 0;
   int moves_ = 0;
   bool feeSent_ = false;
+  /// The kind of the move asked for and not yet played; 0 for none.
+  int asked_ = 0;
   std::optional<std::string> gameOver_;
 };
 
