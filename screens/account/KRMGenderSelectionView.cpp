@@ -51,7 +51,8 @@ engine::Ref<KRMButton> KRMGenderSelectionView::addAvatar(const char* picture, co
                           alive->genderSelected(sender);
                       });
   if (!avatar) return nullptr;
-  avatar->setScale(kAvatarScale);
+  // On the item: the button itself wobbles about a scale of 1.
+  avatar->getMenuItem()->setScale(kAvatarScale);
   getContentLayer()->addChild(avatar);
   return avatar;
 }
@@ -65,7 +66,7 @@ void KRMGenderSelectionView::buildButtons() {
                              });
   const std::string back = localizedImagePath(ImageId::BackArrow);
   back_ = createUIButtonView(back, back, nullptr, "", kButtonFrame, actionHandler());
-  if (back_) back_->setScale(kBackScale);
+  if (back_) back_->getMenuItem()->setScale(kBackScale);
   for (const engine::Ref<KRMButton>& button : {play_, back_})
     if (button) getContentLayer()->addChild(button);
 }

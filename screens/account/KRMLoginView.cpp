@@ -77,7 +77,8 @@ void KRMLoginView::buildButtons() {
                              });
   const std::string back = localizedImagePath(ImageId::BackArrow);
   back_ = createUIButtonView(back, back, nullptr, "", kBackFrame, actionHandler());
-  if (back_) back_->setScale(kBackScale);
+  // On the item: the button itself wobbles about a scale of 1.
+  if (back_) back_->getMenuItem()->setScale(kBackScale);
   const KRMButton::Callback toggle = [view = engine::WeakRef<KRMLoginView>(this)](engine::MenuItem*) {
     if (engine::Ref<KRMLoginView> alive = view.lock()) alive->ToggleMusic();
   };
