@@ -132,6 +132,31 @@ TEST_F(OnlineMenuServiceTest, AFriendIsRemovedOnlyOnceThePlayerSaysYes) {
   engine::NotificationCenter::getInstance().removeObserver(observer.get(), notification::kFriendDeleted);
 }
 
+/// A friend who is away hears of the table as a missed invitation; one who is online through the lobby.
+TEST_F(OnlineMenuServiceTest, AFriendIsInvitedAsTheFriendCanHearIt) {
+  openMenu();
+  GameSettings table;
+  table.gameId = 345;
+  const auto missed = [&] {
+    const auto list = client_->Post(
+        "/v0.1/notifications/?MemberId=" + friend_ + "&RecordCount=10&TypeId=2&IsRead=false", "", kJson);
+    return list && list->body.find("\"Total\":\"1\"") != std::string::npos;
+  };
+  engine::Dictionary& lina =
+      *member().getFriendsInfo()->getArray("Items")->getDictionary(0)->getDictionary("Member");
+  ASSERT_EQ(lina.getString("OnlineStatus"), "1") << "a member who has just registered is about";
+  controller().setInviteOrMessageToFriend(0, table);
+  EXPECT_EQ(requestsOf(action::kSendInviteOrMessageTroughLobby).size(), 1u);
+  ASSERT_TRUE(drainReplies());
+  EXPECT_FALSE(missed());
+
+  lina.set("OnlineStatus", "0");
+  controller().setInviteOrMessageToFriend(0, table);
+  ASSERT_TRUE(drainReplies());
+  EXPECT_TRUE(missed());
+  EXPECT_EQ(requestsOf(action::kSendInviteOrMessageTroughLobby).size(), 1u) << "nothing more for the lobby";
+}
+
 TEST_F(OnlineMenuServiceTest, CrystalsBuyAnItemAndAnOrvekLevelAtTheServicePrices) {
   openMenu();
   const int crystals = std::stoi(profileText("Crystals"));
