@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,52 +57,96 @@ class AppAtServiceTable : public ::testing::Test {
     return member ? member->grapeLeaves : -1;
   }
 
+  /// The app's table, created by the app at seat 0, with bob at seat 1 by instant play and the computer
+  /// player, added from the app, at 2 and 3; dealt.
+  void sitDown() {
+    service_ =
+        std::make_unique<GameServiceProcess>(folder_.path() + "/data", folder_.path() + "/service.log");
+    ASSERT_NE(service_->gamePort(), 0);
+    app_ = std::make_unique<ServiceTable>(service_->gamePort(), ids_[0], "alice");
+    dovrin::test::NotificationLog navigation;
+    app_->lobby().connect();
+    ASSERT_TRUE(app_->waitFor([&] { return navigation.last(action::kLobbyReady) != nullptr; }, kPatience));
+    app_->lobby().createGame(kScore, kTurnTime, "8062", "", kLocationIndex, kGameType);
+    ASSERT_TRUE(app_->waitFor([&] { return app_->facade() != nullptr; }, kPatience));
+    gameId_ = app_->lobby().getGameSettings().gameId;
+    g_ = std::to_string(gameId_) + ",";
+    ASSERT_TRUE(app_->waitFor([&] { return app_->state()->getSeatNumber() == 0; }, kPatience));
+
+    const std::string b = std::to_string(ids_[1]);
+    bob_ = std::make_unique<GameClient>(service_->gamePort());
+    bob_->send("102," + b + ",bob,2026,12,29,21,0,0,7");
+    bob_->send("-10,800," + b + ",1,-1,0,8062,1,0,1");
+    ASSERT_TRUE(bob_->waitForPrefix("-10,553," + std::to_string(gameId_) + ",Seat1"));
+    bob_->send(g_ + "101,-1," + b + "," + std::to_string(gameId_));
+    ASSERT_TRUE(bob_->waitForPrefix(g_ + "81," + b));
+    bob_->send(g_ + "62," + b + ",1");
+    bob_->send(g_ + "68,1");
+    ASSERT_TRUE(
+        app_->waitFor([&] { return app_->state()->getPlayingUsersIdentifiers()[1] == b; }, kPatience));
+    app_->gameEngine()->addOrvek(2);
+    app_->gameEngine()->addOrvek(3);
+    ASSERT_TRUE(app_->waitFor(
+        [&] {
+          bob_->poll();
+          return bobGot([&](const std::string& message) { return message == g_ + "98,1"; });
+        },
+        kPatience));
+  }
+
+  bool bobGot(const std::function<bool(const std::string&)>& match) const {
+    return std::any_of(bob_->received().begin(), bob_->received().end(), match);
+  }
+
   TempFolder folder_;
   std::vector<std::int64_t> ids_;
   std::int64_t startingLeaves_ = 0;
+  std::unique_ptr<GameServiceProcess> service_;
+  std::unique_ptr<ServiceTable> app_;
+  std::unique_ptr<GameClient> bob_;
+  int gameId_ = 0;
+  std::string g_;
 };
 
 TEST_F(AppAtServiceTable, TheAppSitsDownGetsItsHandAndPlaysTheMoveOfATurnThatRanOut) {
-  GameServiceProcess service(folder_.path() + "/data", folder_.path() + "/service.log");
-  ASSERT_NE(service.gamePort(), 0);
-  ServiceTable app(service.gamePort(), ids_[0], "alice");
-  dovrin::test::NotificationLog navigation;
-  app.lobby().connect();
-  ASSERT_TRUE(app.waitFor([&] { return navigation.last(action::kLobbyReady) != nullptr; }, kPatience));
-  app.lobby().createGame(kScore, kTurnTime, "8062", "", kLocationIndex, kGameType);
-  ASSERT_TRUE(app.waitFor([&] { return app.facade() != nullptr; }, kPatience));
-  const int gameId = app.lobby().getGameSettings().gameId;
-  ASSERT_TRUE(app.waitFor([&] { return app.state()->getSeatNumber() == 0; }, kPatience));
-
-  GameClient bob(service.gamePort());
-  bob.send("102," + std::to_string(ids_[1]) + ",bob,2026,12,29,21,0,0,7");
-  bob.send("-10,800," + std::to_string(ids_[1]) + ",1,-1,0,8062,1,0,1");
-  ASSERT_TRUE(bob.waitForPrefix("-10,553," + std::to_string(gameId) + ",Seat1"));
-  const std::string g = std::to_string(gameId) + ",", b = std::to_string(ids_[1]);
-  bob.send(g + "101,-1," + b + "," + std::to_string(gameId));
-  ASSERT_TRUE(bob.waitForPrefix(g + "81," + b));
-  bob.send(g + "62," + b + ",1");
-  bob.send(g + "68,1");
-  ASSERT_TRUE(app.waitFor([&] { return app.state()->getPlayingUsersIdentifiers()[1] == b; }, kPatience));
-
-  app.gameEngine()->addOrvek(2);
-  app.gameEngine()->addOrvek(3);
-  TablePlayer bobPlays(bob, gameId, 1, ids_[1]);
+  ASSERT_NO_FATAL_FAILURE(sitDown());
+  TablePlayer bobPlays(*bob_, gameId_, 1, ids_[1]);
   const auto appMoved = [&] {
     bobPlays.step();
-    return std::any_of(bob.received().begin(), bob.received().end(), [&](const std::string& message) {
-      return message.starts_with(g + "43,0,") || message.starts_with(g + "42,0,") ||
-             message.starts_with(g + "41,0,");
+    return bobGot([&](const std::string& message) {
+      return message.starts_with(g_ + "43,0,") || message.starts_with(g_ + "42,0,") ||
+             message.starts_with(g_ + "41,0,");
     });
   };
-  EXPECT_TRUE(app.waitFor(appMoved, kPatience));
-  const KRMCardHolder* hand = app.scene()->getCardsHolder();
+  EXPECT_TRUE(app_->waitFor(appMoved, kPatience));
+  const KRMCardHolder* hand = app_->scene()->getCardsHolder();
   ASSERT_NE(hand, nullptr);
   EXPECT_GE(static_cast<int>(hand->getCards().size()), kCardsInHand - 1);
   // The app paid the location's entry fee once all four were ready, before its first move.
   const GameLocation* location = findLocationByBackground(kLocationIndex + 1);
   ASSERT_NE(location, nullptr);
   EXPECT_EQ(leaves(ids_[0]), startingLeaves_ - location->entryFee);
+}
+
+TEST_F(AppAtServiceTable, TheAppAsksForADrawAndStartsTheNextGameWhenItPasses) {
+  ASSERT_NO_FATAL_FAILURE(sitDown());
+  ASSERT_TRUE(app_->waitFor([&] { return app_->gameEngine()->isGameStarted(); }, kPatience));
+  app_->gameEngine()->requestDraw();
+  ASSERT_TRUE(bob_->waitForPrefix(g_ + "15,7,0,1,|," + std::to_string(ids_[0])));
+  bob_->send(g_ + "601," + std::to_string(ids_[1]) + ",1");
+  // The app takes the result as the end of the game and, at seat 0, asks for the next one, whose first
+  // hand is then dealt.
+  const auto nextGame = [&] {
+    bob_->poll();
+    const auto& got = bob_->received();
+    const auto result =
+        std::find_if(got.begin(), got.end(), [&](const std::string& m) { return m.starts_with(g_ + "91,"); });
+    return std::find(result, got.end(), g_ + "98,1") != got.end();
+  };
+  EXPECT_TRUE(app_->waitFor(nextGame, kPatience));
+  // The app has shown the vote's result once its queue reaches it.
+  EXPECT_TRUE(
+      app_->waitFor([&] { return app_->gameEngine()->getVoteKind() == KRMGameEngine::kNoVote; }, kPatience));
 }
 
 }  // namespace
