@@ -131,6 +131,9 @@ TEST_F(OnlineMenuRequestsTest, EachRequestGoesToItsAddress) {
       {"wear", [](Controller& c) { c.wearTakeOffSheesha(1, kSheesha); }, kWear},
       {"take off", [](Controller& c) { c.wearTakeOffSheesha(0, kSheesha); }, kWardrobe},
       {"use", [](Controller& c) { c.consumeItem(kGesture, kGame); }, kConsume},
+      {"push device", [](Controller& c) { c.onRegistrationIdRecieved("device-7"); },
+       std::string("/v0.1/members/android/AssociateRegistrationDeviceId?memberId=") + kMe +
+           "&registrationDeviceId=device-7"},
   };
   serve({});
   showMenuWithFriends();
@@ -303,6 +306,20 @@ TEST_F(OnlineMenuRequestsTest, TheLocalMenuAsksForNothingAndLeavesNoWait) {
   Paths seen = ours();
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(seen, (Paths{kFriends, kFriends, kSearch}));
+}
+
+/// A push message is handed on for the lobby as it came; one that is not a JSON object is dropped.
+TEST_F(OnlineMenuRequestsTest, APushMessageGoesToTheLobbyWhole) {
+  serve({});
+  showMenuWithFriends();
+  for (const char* text : {"", "not json", "[1,2]", R"({"gameId":"345","memberId":"8001"})"})
+    controller().onPushMessageRecieved(text);
+  const auto handed = requestsOf(action::kUpdatePushNotification);
+  ASSERT_EQ(handed.size(), 1u);
+  const engine::Ref<engine::Dictionary> data = handed[0]->getDictionary("notificationData");
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->getString("gameId"), "345");
+  EXPECT_EQ(data->getString("memberId"), kOnlineFriend);
 }
 
 /// The invitation to an online friend goes to the lobby as the friend's lobby reads it.
