@@ -308,6 +308,18 @@ TEST_F(OnlineMenuRequestsTest, TheLocalMenuAsksForNothingAndLeavesNoWait) {
   EXPECT_EQ(seen, (Paths{kFriends, kFriends, kSearch}));
 }
 
+/// The store keeps the closet id of each item the member has; without one there is nothing to wear or use.
+TEST_F(OnlineMenuRequestsTest, AnItemWithoutAClosetIdIsNeitherWornNorUsed) {
+  serve({});
+  showMenuWithFriends();
+  ASSERT_TRUE(waitForOurs(1));
+  engine::Settings::getInstance().removeKey(setting::ClosetId(kSheesha));
+  engine::Settings::getInstance().setStringForKey(setting::ClosetId(kGesture), "none");
+  controller().wearTakeOffSheesha(1, kSheesha);
+  controller().consumeItem(kGesture, kGame);
+  EXPECT_TRUE(controller().getRequestsInFlight().empty());
+}
+
 /// A push message is handed on for the lobby as it came; one that is not a JSON object is dropped.
 TEST_F(OnlineMenuRequestsTest, APushMessageGoesToTheLobbyWhole) {
   serve({});
