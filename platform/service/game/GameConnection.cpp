@@ -6,8 +6,18 @@ namespace {
 /// What may wait to be written before the connection counts as stuck.
 constexpr std::size_t kLargestBacklog = 1024 * 1024;
 constexpr char kMessageEnd = '*';
+/// The app sends its handshake as soon as it is connected.
+constexpr std::chrono::seconds kHandshakeTime{30};
 
 }  // namespace
+
+void GameConnection::start() {
+  handshakeTimer_.expires_after(kHandshakeTime);
+  handshakeTimer_.async_wait([self = shared_from_this()](const asio::error_code& error) {
+    if (!error && !self->lobby_.knows(*self)) self->close();
+  });
+  read();
+}
 
 void GameConnection::read() {
   socket_.async_read_some(asio::buffer(chunk_),
@@ -72,6 +82,7 @@ void GameConnection::close() {
 void GameConnection::end() {
   if (ended_) return;
   ended_ = true;
+  handshakeTimer_.cancel();
   close();
   lobby_.onClosed(*this);
 }

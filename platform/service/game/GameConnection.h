@@ -17,11 +17,19 @@ namespace dovrin::service::game {
 
 class GameConnection : public GameLobby::Peer, public std::enable_shared_from_this<GameConnection> {
  public:
-  GameConnection(asio::ip::tcp::socket socket, GameLobby& lobby)
-      : socket_(std::move(socket)), lobby_(lobby) {}
+  /// `open` counts the connections that exist; this one counts itself while it lives.
+  GameConnection(asio::ip::tcp::socket socket, GameLobby& lobby, std::shared_ptr<std::size_t> open)
+      : socket_(std::move(socket)),
+        lobby_(lobby),
+        handshakeTimer_(socket_.get_executor()),
+        open_(std::move(open)) {
+    ++*open_;
+  }
+  ~GameConnection() override { --*open_; }
 
-  /// Starts reading; the connection keeps itself alive while it is open.
-  void start() { read(); }
+  /// Starts reading; the connection keeps itself alive while it is open, and ends unless it names its member
+  /// in time.
+  void start();
   void send(const std::string& text) override;
   void close() override;
 
@@ -40,6 +48,8 @@ class GameConnection : public GameLobby::Peer, public std::enable_shared_from_th
   std::size_t queuedBytes_ = 0;
   bool writing_ = false;
   bool ended_ = false;
+  asio::steady_timer handshakeTimer_;
+  std::shared_ptr<std::size_t> open_;
 };
 
 }  // namespace dovrin::service::game

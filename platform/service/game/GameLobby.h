@@ -42,7 +42,8 @@ class GameLobby {
   /// The connection ended: its member leaves its table.
   void onClosed(Peer& peer);
 
-  std::size_t tableCount() const { return tables_.size(); }
+  /// Whether the connection has named its member.
+  bool knows(Peer& peer) const { return sessions_.contains(&peer); }
 
  private:
   struct Session {

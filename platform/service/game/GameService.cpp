@@ -6,6 +6,11 @@
 #include "platform/service/game/GameConnection.h"
 
 namespace dovrin::service::game {
+namespace {
+
+constexpr std::size_t kMostConnections = 256;
+
+}  // namespace
 
 GameService::GameService(MemberStore& members)
     : acceptor_(io_),
@@ -40,10 +45,13 @@ void GameService::stop() {
 
 void GameService::accept() {
   acceptor_.async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
-    if (!error) {
+    if (!error && *open_ >= kMostConnections) {
+      asio::error_code ignored;
+      socket.close(ignored);  // a machine's own apps never come near this many
+    } else if (!error) {
       asio::error_code ignored;
       socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-      std::make_shared<GameConnection>(std::move(socket), lobby_)->start();
+      std::make_shared<GameConnection>(std::move(socket), lobby_, open_)->start();
     } else {
       std::fprintf(stderr, "game service: accept failed: %s\n", error.message().c_str());
     }

@@ -5,6 +5,7 @@
 
 #include <asio.hpp>
 
+#include <memory>
 #include <thread>
 
 #include "platform/service/MemberStore.h"
@@ -34,6 +35,8 @@ class GameService {
   asio::ip::tcp::acceptor acceptor_;
   TableLedger ledger_;
   GameLobby lobby_;
+  /// The connections that exist, each counted by itself.
+  std::shared_ptr<std::size_t> open_ = std::make_shared<std::size_t>(0);
   std::thread thread_;
 };
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +83,26 @@ TEST_F(GameTables, AFrameBeyondTheLargestEndsOnlyItsConnection) {
   greedy->sendBytes(header);
   EXPECT_TRUE(greedy->waitClosed());
   EXPECT_NE(createTable(*alice, "alice"), 0);
+}
+
+TEST_F(GameTables, ConnectionsBeyondTheMostAreRefusedUntilOthersGo) {
+  constexpr std::size_t kMostConnections = 256;
+  std::vector<std::unique_ptr<GameClient>> crowd;
+  for (std::size_t count = 0; count < kMostConnections; ++count)
+    crowd.push_back(std::make_unique<GameClient>(service_->gamePort()));
+  GameClient oneTooMany(service_->gamePort());
+  EXPECT_TRUE(oneTooMany.waitClosed());
+  crowd.clear();
+  // The crowd's ends reach the service in their own time: a newcomer is served once they have.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool served = false;
+  while (!served && std::chrono::steady_clock::now() < deadline) {
+    GameClient alice(service_->gamePort());
+    alice.send("102," + std::to_string(memberId("alice")) + ",alice,2026,1,1,0,0,0,7");
+    alice.send("-10,551,0,-1,1,0");
+    served = alice.waitForPrefix("-10,551,-1,-1", 5).has_value();
+  }
+  EXPECT_TRUE(served);
 }
 
 TEST_F(GameTables, RelaysReachTheNamedMemberInTheSendersName) {
