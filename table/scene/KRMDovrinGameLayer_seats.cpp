@@ -31,11 +31,11 @@ struct SeatPlace {
 
 // The plates of seat 1 and seat 2 stand out of reach of the callout that pulses beside the bidding ladder,
 // wherever the marker rests, and of the bid's confirm button: seat 1's over the left of its figure, seat 2's
-// over its head, clear of its bid and its played card.
+// above and left of its head, between the score at the top and its bid, and beside its speech bubble.
 constexpr SeatPlace kSeatPlaces[KRMDovrinGameLayer::kSeats] = {
     {{150, 135}, 0.15f, "6", {-120, -278}},
     {{340, 130}, 0.2f, "6", {-191.8f, -186.8f}},
-    {{320, 205}, 0.15f, "10", {-179.6f, -161.3f}},
+    {{320, 205}, 0.15f, "10", {-225.6f, -164.3f}},
     {{160, 205}, 0.2f, "10", {-65, -182}},
 };
 constexpr int kNearSeatZ[] = {210, 211};

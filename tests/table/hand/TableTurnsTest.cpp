@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/text/LocalizedText.h"
 #include "rules/cards/EUtilities.h"
@@ -19,6 +20,7 @@
 #include "table/hand/KRMSuitSelector.h"
 #include "table/indicators/KRMTableIndicators.h"
 #include "table/scene/KRMDovrinGameLayer.h"
+#include "table/seats/KRMCharacter.h"
 #include "table/seats/KRMPlayerOptions.h"
 #include "tests/support/Screens.h"
 #include "tests/table/hand/HandTouches.h"
@@ -63,9 +65,16 @@ engine::Rect calloutAt(const KRMScoreBar& bar, int bid) {
 }
 
 /// Wherever the marker rests, the pulsing callout beside it leaves the names of the seats on the ladder's
-/// side readable, and their plates keep clear of the cards in the hand, of the last trick's panel and of
-/// the places where each seat's bid and played card show.
+/// side readable, and their plates keep clear of the cards in the hand, of the last trick's panel, of the
+/// places where each seat's bid and played card show and of every seat's speech bubble.
 void expectTheLadderSideNamesInSight(App& app, KRMDovrinGameLayer& scene) {
+  std::vector<engine::Rect> bubbles;
+  for (int seat = 1; seat < KRMDovrinGameLayer::kSeats; ++seat) {
+    KRMCharacter& figure = *scene.getCharacter(seat);
+    figure.says("Yalla!");
+    for (const auto& part : figure.getBubble()->getChildren()) bubbles.push_back(worldBox(*part));
+    figure.hideBubble();
+  }
   const engine::Node* lastTrick = app.findPicture(localizedImagePath(ImageId::HistoryBottomArea));
   ASSERT_NE(lastTrick, nullptr);
   for (const int seat : kLadderSideSeats) {
@@ -81,6 +90,8 @@ void expectTheLadderSideNamesInSight(App& app, KRMDovrinGameLayer& scene) {
       }
     }
     EXPECT_TRUE(worldBox(*lastTrick).intersection(plate).isEmpty());
+    for (const engine::Rect& bubble : bubbles)
+      EXPECT_TRUE(bubble.intersection(plate).isEmpty()) << describe(bubble);
     for (const auto& mark : scene.getTableIndicators()->getIndicators()) {
       EXPECT_TRUE(worldBox(*mark->getBidBackground()).intersection(plate).isEmpty()) << mark->getSeat();
       EXPECT_TRUE(worldBox(*mark->getCardBackground()).intersection(plate).isEmpty()) << mark->getSeat();
