@@ -96,6 +96,13 @@ TEST_F(SocialRoad, NumberedNicknamesThatRunOutEndTheRoadWithTheSocialLoginError)
   EXPECT_EQ(postedMessage(action::kShowErrorMessage), localizedText(TextId::SocialLoginError));
 }
 
+TEST_F(SocialRoad, ANicknameCheckThatAnswersNeitherYesNorNoEndsTheRoadRatherThanLeaveItWaiting) {
+  const Paths road = signIn({{kAuthentication, kNoAccount}, {nameCheck("Ali_H"), "Service unavailable"}},
+                            action::kShowErrorMessage);
+  EXPECT_EQ(road, (Paths{kAuthentication, nameCheck("Ali_H")}));
+  EXPECT_EQ(postedMessage(action::kShowErrorMessage), localizedText(TextId::CouldNotLogIn));
+}
+
 TEST_F(SocialRoad, ARefusedRegistrationOrAssociationIsToldWithTheServicesWords) {
   struct Case {
     std::string registration;
