@@ -96,6 +96,19 @@ class LobbyPlay : public ::testing::Test {
     }
   }
 
+  /// Whether a text would take its sender, or another member, away from the table: the play goes on at it
+  /// while the random texts come.
+  static bool takesAway(const Member& member, const std::string& text) {
+    const Fields fields = game::splitFields(text);
+    if (fields.size() < 2) return false;
+    if (fields[0] == "-10") {
+      const bool ownTable = (fields[1] == "802" || fields[1] == "800") && fields.size() > 2 &&
+                            fields[2] == std::to_string(member.id);
+      return fields[1] == "551" || ownTable;
+    }
+    return fields[1] == "71" || fields[1] == "64" || fields[1] == "66";
+  }
+
   /// A text of the table's and the lobby's codes with fields drawn from values that matter to them.
   std::string randomText(std::mt19937& random, int gameId) {
     static const std::vector<std::string> kCodes = {
@@ -145,8 +158,8 @@ TEST_F(LobbyPlay, RandomTextsAmidPlayLeaveEveryHandWithItsOwnerAndTheLobbyServin
       Member& member = *members_[random() % members_.size()];
       if (random() % 2 == 0) {
         answer(member);
-      } else {
-        say(member, randomText(random, gameId));
+      } else if (const std::string text = randomText(random, gameId); !takesAway(member, text)) {
+        say(member, text);
       }
     }
   }
