@@ -18,8 +18,8 @@ constexpr int kShortestTurnTime = 5, kLongestTurnTime = 120;
 constexpr std::string_view kFirstHello = "-1";
 constexpr std::size_t kFullHelloFields = 12;
 constexpr std::size_t kCreatorFlagField = 4, kTurnTimeField = 9, kBackgroundField = 10;
-/// Engine messages that stay inside the service: the engine's spectator list and echo of a spectator's
-/// arrival, and its answer to what it could not use.
+/// Engine messages that stay inside the service: the engine's spectator list and the echo of a spectator's
+/// arrival. (Its answer to what it could not use has no code and is dropped as well.)
 constexpr TableCode kInternalCodes[] = {TableCode::Spectators, TableCode::SpectatorJoined};
 /// Room messages after which everybody gets the seats and ready flags again.
 constexpr TableCode kSeatingCodes[] = {TableCode::TakeSeat, TableCode::ComputerSeated, TableCode::StandUp,
