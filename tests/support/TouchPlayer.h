@@ -25,6 +25,8 @@ class TouchPlayer {
 
   /// One action when the screen offers one; false when it offers none.
   bool act();
+  /// Starts the choices afresh from `seed`.
+  void reseed(long seed) { random_.seed(static_cast<std::mt19937::result_type>(seed)); }
   /// Whether the game-over sheet names a winner.
   bool sawGameOver() const;
 

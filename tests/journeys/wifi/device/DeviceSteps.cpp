@@ -1,0 +1,388 @@
+#include "tests/journeys/wifi/device/DeviceSteps.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iterator>
+#include <sstream>
+
+#include "foundation/kit/KRMButton.h"
+#include "foundation/kit/KRMPopupView.h"
+#include "foundation/text/ImageId.h"
+#include "foundation/text/LocalizedText.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/widgets/TextField.h"
+#include "rules/cards/EUtilities.h"
+#include "screens/menus/KRMJoinWifiList.h"
+#include "screens/menus/KRMMainMenuView.h"
+#include "screens/menus/KRMMainMenuViewController.h"
+#include "screens/menus/KRMMainScreenController.h"
+#include "screens/setup/KRMCreateGameView.h"
+#include "screens/setup/KRMJoinGameView.h"
+#include "screens/setup/KRMOfflineSettingsView.h"
+#include "services/model/KRMModel.h"
+#include "services/roster/KRMUserValueObject.h"
+#include "table/chat/KRMChatHistory.h"
+#include "table/client/KRMDataLocator.h"
+#include "table/client/KRMDovrinFacade.h"
+#include "table/client/KRMGameEngine.h"
+#include "table/indicators/KRMReadyButton.h"
+#include "table/scene/KRMDovrinGameLayer.h"
+#include "table/seats/KRMPlayerOptions.h"
+
+namespace dovrin::test {
+namespace {
+
+/// Real time within which a screen follows a tap or another device answers.
+constexpr double kStepSeconds = 60;
+/// Real time within which a whole game ends.
+constexpr double kGameSeconds = 1200;
+/// The list of games is read again this often while the wanted one is missing, as a player would.
+constexpr double kRefreshSeconds = 3;
+/// A page of the wizard has slid in and settled this many frames after a tap.
+constexpr int kPageFrames = 90;
+constexpr const char* kAdvertisedPrefix = "Dovrin Game At ";
+constexpr const char* kChatPicture = "Misc/Chat_button.png";
+constexpr const char* kAddOrvekPicture = "GameSettings/addorvek_button.png";
+
+template <class View>
+View* currentView() {
+  return dynamic_cast<View*>(rootOf().getCurrentView());
+}
+
+/// Whether the node is drawn: it and all its parents up to the running scene are visible.
+bool drawn(const engine::Node* node) {
+  const engine::Node* scene = engine::Director::getInstance().getRunningScene();
+  for (const engine::Node* at = node; at != nullptr; at = at->getParent()) {
+    if (!at->isVisible()) return false;
+    if (at == scene) return true;
+  }
+  return false;
+}
+
+bool shown(const KRMButton* button) { return button != nullptr && drawn(button->getMenuItem()); }
+
+std::string joined(const std::vector<std::string>& items, const char* separator) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
+  return out;
+}
+
+DeviceSteps::Reply failed(std::string why) { return {.ok = false, .text = std::move(why)}; }
+
+}  // namespace
+
+const DeviceSteps::Command DeviceSteps::kCommands[] = {
+    {"start", &DeviceSteps::start},
+    {"host", &DeviceSteps::host},
+    {"join", &DeviceSteps::join},
+    {"admit", &DeviceSteps::admit},
+    {"robot", &DeviceSteps::robot},
+    {"sit", &DeviceSteps::sit},
+    {"ready", &DeviceSteps::ready},
+    {"play", &DeviceSteps::play},
+    {"pause", &DeviceSteps::pause},
+    {"await-over", &DeviceSteps::awaitOver},
+    {"await-cards", &DeviceSteps::awaitCards},
+    {"await-tricks", &DeviceSteps::awaitTricks},
+    {"await-lost", &DeviceSteps::awaitLost},
+    {"chat", &DeviceSteps::chat},
+    {"await-chat", &DeviceSteps::awaitChat},
+    {"record", &DeviceSteps::record},
+    {"seat", &DeviceSteps::seat},
+    {"texts", &DeviceSteps::texts},
+};
+
+DeviceSteps::DeviceSteps(const Options& options) : name_(options.name) {
+  Journey::forgetStoredChoices();
+  App::Options app{.language = options.language, .settings = {{"dovrin.wifi.port", options.port}}};
+  if (!options.address.empty()) app.settings["dovrin.wifi.address"] = options.address;
+  journey_ = std::make_unique<Journey>(std::move(app));
+  journey_->player().reseed(options.seed);
+}
+
+DeviceSteps::~DeviceSteps() = default;
+
+DeviceSteps::Reply DeviceSteps::run(const std::string& line) {
+  const std::string::size_type space = line.find(' ');
+  const std::string name = line.substr(0, space);
+  const std::string argument = space == std::string::npos ? std::string() : line.substr(space + 1);
+  for (const Command& command : kCommands) {
+    if (name == command.name) return (this->*command.step)(argument);
+  }
+  return failed("no such step: " + name);
+}
+
+void DeviceSteps::frame() {
+  journey_->app().step();
+  if (playing_ && !journey_->closeHint()) journey_->player().act();
+  record_.observe(journey_->scene());
+}
+
+std::string DeviceSteps::onScreen() const { return journey_->onScreen(); }
+
+bool DeviceSteps::settle(const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    frame();
+  }
+  return true;
+}
+
+DeviceSteps::Reply DeviceSteps::start(const std::string&) {
+  journey_->startFromSplash();
+  journey_->skipSignUp();
+  // A player known by name, as after signing in once; a guest plays as "Guest".
+  if (!name_.empty()) KRMDovrinUILayer::sharedModel()->getuserModel()->setDisplayName(name_);
+  auto* settings = currentView<KRMOfflineSettingsView>();
+  if (settings == nullptr || !shown(settings->getWifiButton())) return failed("no WiFi tile");
+  journey_->app().tap(*settings->getWifiButton()->getMenuItem());
+  if (!settle([] { return currentView<KRMMainMenuView>() != nullptr; }, kStepSeconds)) {
+    return failed("the WiFi tile led nowhere");
+  }
+  return {};
+}
+
+DeviceSteps::Reply DeviceSteps::host(const std::string&) {
+  auto* menu = currentView<KRMMainMenuView>();
+  if (menu == nullptr || !shown(menu->getCreateButton())) return failed("no create button");
+  journey_->app().tap(*menu->getCreateButton()->getMenuItem());
+  if (!settle([] { return currentView<KRMCreateGameView>() != nullptr; }, kStepSeconds)) {
+    return failed("the create button led nowhere");
+  }
+  const bool walked = walkWizard([]() -> engine::Node* {
+    auto* wizard = currentView<KRMCreateGameView>();
+    return wizard && shown(wizard->getCreateButton()) ? wizard->getCreateButton()->getMenuItem() : nullptr;
+  });
+  if (!walked) return failed("the wizard never offered its create button");
+  if (!settle([this] { return journey_->atTable(); }, kStepSeconds)) return failed("no table came");
+  return {};
+}
+
+DeviceSteps::Reply DeviceSteps::join(const std::string& host) {
+  auto* menu = currentView<KRMMainMenuView>();
+  if (menu == nullptr || !shown(menu->getJoinButton())) return failed("no join button");
+  journey_->app().tap(*menu->getJoinButton()->getMenuItem());
+  if (!findGame(kAdvertisedPrefix + host)) return failed("the list never showed " + host + "'s game");
+  journey_->app().tap(kAdvertisedPrefix + host);
+  if (!settle([] { return currentView<KRMJoinGameView>() != nullptr; }, kStepSeconds)) {
+    return failed("the game in the list led nowhere");
+  }
+  const bool walked = walkWizard([]() -> engine::Node* {
+    auto* wizard = currentView<KRMJoinGameView>();
+    return wizard && shown(wizard->getJoinButton()) ? wizard->getJoinButton()->getMenuItem() : nullptr;
+  });
+  if (!walked) return failed("the wizard never offered its join button");
+  const std::string refused = localizedText(TextId::RejectedByHost);
+  if (!settle([&] { return journey_->atTable() || journey_->app().shows(refused); }, kStepSeconds)) {
+    return failed("neither a table nor a refusal came");
+  }
+  return {.text = journey_->app().shows(refused) ? "refused" : "table"};
+}
+
+/// The list reads the games again by itself only a few times, on the frame clock; discovery takes real
+/// time, so the player presses Refresh until the game shows.
+bool DeviceSteps::findGame(const std::string& row) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStepSeconds);
+  auto refreshAt = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRefreshSeconds);
+  while (!journey_->app().shows(row)) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now > end) return false;
+    auto* menu = currentView<KRMMainMenuView>();
+    KRMJoinWifiList* list = menu ? menu->getWifiList() : nullptr;
+    if (now > refreshAt && list != nullptr && shown(list->getRefreshButton())) {
+      journey_->app().tap(*list->getRefreshButton()->getMenuItem());
+      refreshAt = now + std::chrono::duration<double>(kRefreshSeconds);
+    }
+    frame();
+  }
+  return true;
+}
+
+/// A page slides in before its buttons take touches: each tap waits until the last page has settled.
+bool DeviceSteps::walkWizard(const std::function<engine::Node*()>& finalButton) {
+  int framesSinceTap = kPageFrames;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStepSeconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (framesSinceTap >= kPageFrames) {
+      if (engine::Node* button = finalButton()) {
+        journey_->app().tap(*button);
+        return true;
+      }
+      auto* wizard = currentView<KRMCreateGameView>();
+      if (wizard != nullptr && shown(wizard->getNextButton())) {
+        journey_->app().tap(*wizard->getNextButton()->getMenuItem());
+        framesSinceTap = 0;
+      }
+    }
+    frame();
+    ++framesSinceTap;
+  }
+  return false;
+}
+
+DeviceSteps::Reply DeviceSteps::admit(const std::string& argument) {
+  std::istringstream words(argument);
+  std::string answer;
+  std::string newcomer;
+  words >> answer >> newcomer;
+  const std::string question =
+      localizedText(TextId::Allow) + " " + newcomer + " " + localizedText(TextId::ToJoinQuestion);
+  if (!settle([&] { return journey_->app().shows(question); }, kStepSeconds)) {
+    return failed("the host was never asked about " + newcomer);
+  }
+  journey_->app().tap(localizedImagePath(answer == "yes" ? ImageId::YesButton : ImageId::NoButton));
+  return {};
+}
+
+DeviceSteps::Reply DeviceSteps::robot(const std::string& argument) {
+  const int seat = std::atoi(argument.c_str());
+  KRMDovrinGameLayer* scene = journey_->scene();
+  KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
+  if (plate == nullptr) return failed("no seat " + argument);
+  if (!settle(
+          [&] {
+            return plate->getOptionType() == KRMPlayerOptions::kAddOrvek && shown(plate->getOptionButton());
+          },
+          kStepSeconds)) {
+    return failed("seat " + argument + " never offered the computer player");
+  }
+  journey_->app().tap(*plate->getOptionButton()->getMenuItem());
+  journey_->app().tap(kAddOrvekPicture);
+  const bool seated = settle(
+      [&] {
+        const KRMUserValueObject* user = scene->getFacade()->getDataLocator()->userAt(seat);
+        return user != nullptr && user->isOrvek();
+      },
+      kStepSeconds);
+  return seated ? Reply{} : failed("the computer player did not sit at " + argument);
+}
+
+DeviceSteps::Reply DeviceSteps::sit(const std::string& argument) {
+  const int seat = std::atoi(argument.c_str());
+  KRMDovrinGameLayer* scene = journey_->scene();
+  KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
+  if (plate == nullptr) return failed("no seat " + argument);
+  if (!settle([&] { return shown(plate->getSitButton()); }, kStepSeconds)) {
+    return failed("seat " + argument + " never offered to sit");
+  }
+  journey_->app().tap(*plate->getSitButton()->getMenuItem());
+  KRMGameEngine* client = scene->getFacade()->getGameEngine();
+  if (!settle([&] { return client->getOwnSeat() == seat; }, kStepSeconds)) return failed("not seated");
+  return {};
+}
+
+DeviceSteps::Reply DeviceSteps::ready(const std::string&) {
+  KRMDovrinGameLayer* scene = journey_->scene();
+  KRMReadyButton* ready = scene ? scene->getReadyButton() : nullptr;
+  KRMButton* button = ready ? ready->getButton() : nullptr;
+  if (button == nullptr || !settle([&] { return shown(button); }, kStepSeconds))
+    return failed("no ready button");
+  journey_->app().tap(*button->getMenuItem());
+  if (!settle([&] { return !shown(button); }, kStepSeconds)) return failed("the ready button stayed");
+  return {};
+}
+
+DeviceSteps::Reply DeviceSteps::play(const std::string&) {
+  playing_ = true;
+  return {};
+}
+
+DeviceSteps::Reply DeviceSteps::pause(const std::string&) {
+  playing_ = false;
+  return {};
+}
+
+DeviceSteps::Reply DeviceSteps::awaitOver(const std::string&) {
+  TouchPlayer& player = journey_->player();
+  if (!settle([&] { return player.sawGameOver(); }, kGameSeconds)) return failed("the game did not end");
+  return {.text = journey_->app().shows(localizedText(TextId::RedWonGame)) ? "red" : "blue"};
+}
+
+DeviceSteps::Reply DeviceSteps::awaitCards(const std::string& argument) {
+  const int count = std::atoi(argument.c_str());
+  TouchPlayer& player = journey_->player();
+  if (!settle([&] { return player.cardsPlayed >= count; }, kGameSeconds))
+    return failed("too few cards played");
+  return {};
+}
+
+DeviceSteps::Reply DeviceSteps::awaitTricks(const std::string& argument) {
+  const std::size_t count = std::strtoul(argument.c_str(), nullptr, 10);
+  if (!settle([&] { return record_.tricks().size() >= count; }, kGameSeconds))
+    return failed("too few tricks");
+  return {};
+}
+
+/// The room is gone: its message is read and closed, and the menus under it take touches again.
+DeviceSteps::Reply DeviceSteps::awaitLost(const std::string&) {
+  const std::string dropped = localizedText(TextId::YouGotDisconnected);
+  const std::string ended = localizedText(TextId::GameDisconnected);
+  App& app = journey_->app();
+  if (!settle([&] { return app.shows(dropped) || app.shows(ended); }, kStepSeconds)) {
+    return failed("nobody said that the room was gone");
+  }
+  const std::string said = app.shows(dropped) ? "295" : "126";
+  KRMPopupView* popup = rootOf().getCurrentMessagePopup();
+  if (popup != nullptr && shown(popup->getButton1())) {
+    app.tap(*popup->getButton1()->getMenuItem());
+  } else if (popup != nullptr && shown(popup->getCloseButton())) {
+    app.tap(*popup->getCloseButton()->getMenuItem());
+  }
+  const auto onMenus = [] {
+    KRMDovrinUILayer& root = rootOf();
+    const bool menu = dynamic_cast<KRMMainMenuViewController*>(root.getCurrentController()) != nullptr ||
+                      dynamic_cast<KRMMainScreenController*>(root.getCurrentController()) != nullptr;
+    return menu && root.getCurrentMessagePopup() == nullptr && root.getUIHolder()->isVisible();
+  };
+  if (!settle(onMenus, kStepSeconds)) return failed("no menu after the message");
+  const bool home = dynamic_cast<KRMMainScreenController*>(rootOf().getCurrentController()) != nullptr;
+  return {.text = said + (home ? " home" : " menu")};
+}
+
+DeviceSteps::Reply DeviceSteps::chat(const std::string& text) {
+  App& app = journey_->app();
+  KRMDovrinGameLayer* scene = journey_->scene();
+  if (scene == nullptr || !app.shows(kChatPicture)) return failed("no chat button");
+  app.tap(kChatPicture);
+  KRMChatHistory* history = scene->getChatHistory();
+  if (!settle([&] { return history->getTextField()->isAttachedToKeyboard(); }, kStepSeconds)) {
+    return failed("the chat field took no keyboard");
+  }
+  app.type(text);
+  app.pressEnter();
+  // Sent: the player closes the chat, which leaves the table as it was.
+  if (shown(history->getCloseButton())) app.tap(*history->getCloseButton()->getMenuItem());
+  if (!settle([&] { return !drawn(history); }, kStepSeconds)) return failed("the chat stayed open");
+  return {};
+}
+
+DeviceSteps::Reply DeviceSteps::awaitChat(const std::string& text) {
+  KRMDovrinGameLayer* scene = journey_->scene();
+  if (scene == nullptr) return failed("no table");
+  const auto heard = [&] {
+    for (const std::string& line : scene->getChatHistory()->getLines()) {
+      if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) {
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!settle(heard, kStepSeconds)) return failed("no chat line ends with " + text);
+  return {.text = joined(scene->getChatHistory()->getLines(), " | ")};
+}
+
+DeviceSteps::Reply DeviceSteps::record(const std::string&) {
+  return {.text = "tricks=" + joined(record_.tricks(), ";") + " scores=" + joined(record_.scores(), ";")};
+}
+
+DeviceSteps::Reply DeviceSteps::seat(const std::string&) {
+  KRMDovrinGameLayer* scene = journey_->scene();
+  if (scene == nullptr) return failed("no table");
+  return {.text = std::to_string(scene->getFacade()->getGameEngine()->getOwnSeat())};
+}
+
+DeviceSteps::Reply DeviceSteps::texts(const std::string&) { return {.text = onScreen()}; }
+
+}  // namespace dovrin::test
