@@ -34,15 +34,15 @@ void GameLobby::onMessage(Peer& peer, const std::string& text) {
   // A field never holds ";": a message that does would put messages of its own into other members' batches.
   if (text.empty() || text.find(';') != std::string::npos) return;
   const Fields fields = splitFields(text);
-  const auto session = sessions_.find(&peer);
-  if (session == sessions_.end()) {
+  const auto caller = callers_.find(&peer);
+  if (caller == callers_.end()) {
     if (fields.front() == kHandshake) onHandshake(peer, fields);
     return;
   }
   if (fields.front() == kLobbyMark) {
-    onLobbyMessage(session->second, Fields(fields.begin() + 1, fields.end()));
+    onLobbyMessage(caller->second, Fields(fields.begin() + 1, fields.end()));
   } else {
-    onTableMessage(session->second, fields);
+    onTableMessage(caller->second, fields);
   }
 }
 
@@ -54,23 +54,23 @@ void GameLobby::onHandshake(Peer& peer, const Fields& fields) {
   if (!member) return;
   if (const auto earlier = peers_.find(*id); earlier != peers_.end()) {
     Peer* old = earlier->second;
-    leaveTable(sessions_.at(old));
-    sessions_.erase(old);
+    leaveTable(callers_.at(old));
+    callers_.erase(old);
     old->close();
   }
-  sessions_[&peer] = Session{Participant{*id, member->screenName, static_cast<int>(member->orvekLevel)}};
+  callers_[&peer] = Caller{Participant{*id, member->screenName, static_cast<int>(member->orvekLevel)}};
   peers_[*id] = &peer;
 }
 
 void GameLobby::onClosed(Peer& peer) {
-  const auto session = sessions_.find(&peer);
-  if (session == sessions_.end()) return;
-  leaveTable(session->second);
-  peers_.erase(session->second.member.id);
-  sessions_.erase(session);
+  const auto caller = callers_.find(&peer);
+  if (caller == callers_.end()) return;
+  leaveTable(caller->second);
+  peers_.erase(caller->second.member.id);
+  callers_.erase(caller);
 }
 
-void GameLobby::onLobbyMessage(Session& session, const Fields& fields) {
+void GameLobby::onLobbyMessage(Caller& caller, const Fields& fields) {
   static constexpr Handler kHandlers[] = {
       {kCreate, 4, &GameLobby::onCreate},   {kInstantPlay, 4, &GameLobby::onInstantPlay},
       {kJoin, 2, &GameLobby::onJoin},       {kRelay, 6, &GameLobby::onRelay},
@@ -79,70 +79,70 @@ void GameLobby::onLobbyMessage(Session& session, const Fields& fields) {
   const std::optional<std::int64_t> code = numberAt(fields, 0);
   for (const Handler& handler : kHandlers) {
     if (code == handler.code && fields.size() >= handler.fields)
-      return (this->*handler.handle)(session, fields);
+      return (this->*handler.handle)(caller, fields);
   }
 }
 
 /// A table message behind its game id, for the table the member is at.
-void GameLobby::onTableMessage(Session& session, const Fields& fields) {
-  GameTable* table = tableOf(session);
+void GameLobby::onTableMessage(Caller& caller, const Fields& fields) {
+  GameTable* table = tableOf(caller);
   if (!table || numberAt(fields, 0) != table->gameId() || fields.size() < 2) return;
-  table->onMessage(session.member, Fields(fields.begin() + 1, fields.end()));
-  if (!table->expects(session.member.id)) {
-    const int gameId = session.gameId;
-    session.gameId = 0;
+  table->onMessage(caller.member, Fields(fields.begin() + 1, fields.end()));
+  if (!table->expects(caller.member.id)) {
+    const int gameId = caller.gameId;
+    caller.gameId = 0;
     closeIfEmpty(gameId);
   }
 }
 
 // Tables.
 
-void GameLobby::onCreate(Session& session, const Fields& fields) {
+void GameLobby::onCreate(Caller& caller, const Fields& fields) {
   const std::optional<std::int64_t> score = numberAt(fields, 3);
-  if (numberAt(fields, 1) != session.member.id) return;
-  leaveTable(session);
+  if (numberAt(fields, 1) != caller.member.id) return;
+  leaveTable(caller);
   if (!score || !validScore(*score)) {
-    sendLobby(session, std::to_string(kCreateGranted) + "," + std::string(kCreateGrantedText) + ",-1");
+    sendLobby(caller, std::to_string(kCreateGranted) + "," + std::string(kCreateGrantedText) + ",-1");
     return;
   }
   const bool isPrivate = fields.size() > 4 && fields[4] == "1";
-  GameTable& table = openTable(session.member, static_cast<int>(*score), isPrivate);
-  session.gameId = table.gameId();
-  sendLobby(session, std::to_string(kCreateGranted) + "," + std::string(kCreateGrantedText) + "," +
-                         std::to_string(table.gameId()));
+  GameTable& table = openTable(caller.member, static_cast<int>(*score), isPrivate);
+  caller.gameId = table.gameId();
+  sendLobby(caller, std::to_string(kCreateGranted) + "," + std::string(kCreateGrantedText) + "," +
+                        std::to_string(table.gameId()));
 }
 
 /// A seat at an open table of that target score, else a table of the member's own.
-void GameLobby::onInstantPlay(Session& session, const Fields& fields) {
+void GameLobby::onInstantPlay(Caller& caller, const Fields& fields) {
   const std::optional<std::int64_t> score = numberAt(fields, 3);
-  if (numberAt(fields, 1) != session.member.id || !score || (*score != kAnyScore && !validScore(*score)))
+  if (numberAt(fields, 1) != caller.member.id || !score || (*score != kAnyScore && !validScore(*score)))
     return;
-  leaveTable(session);
+  leaveTable(caller);
   for (auto& [gameId, table] : tables_) {
     const bool fits = *score == kAnyScore || table->targetScore() == *score;
     const int seat = table->freeSeat();
     if (table->isPrivate() || !fits || seat == kNoSeat) continue;
-    table->promise(session.member.id, seat);
-    session.gameId = gameId;
-    return sendLobby(session,
+    table->promise(caller.member.id, seat);
+    caller.gameId = gameId;
+    return sendLobby(caller,
                      std::to_string(kInstantGranted) + "," + std::to_string(gameId) + "," + seatField(seat));
   }
   GameTable& table =
-      openTable(session.member, *score == kAnyScore ? kInstantScore : static_cast<int>(*score), false);
-  session.gameId = table.gameId();
-  sendLobby(session, std::to_string(kNewTableGranted) + "," + std::to_string(table.gameId()) + ",Seat0");
+      openTable(caller.member, *score == kAnyScore ? kInstantScore : static_cast<int>(*score), false);
+  caller.gameId = table.gameId();
+  sendLobby(caller, std::to_string(kNewTableGranted) + "," + std::to_string(table.gameId()) + ",Seat0");
 }
 
 /// Joining the table of an invitation: a free seat, or a place among the spectators.
-void GameLobby::onJoin(Session& session, const Fields& fields) {
+void GameLobby::onJoin(Caller& caller, const Fields& fields) {
   const std::optional<std::int64_t> gameId = numberAt(fields, 1);
-  leaveTable(session);
+  leaveTable(caller);
   const auto table = gameId ? tables_.find(static_cast<int>(*gameId)) : tables_.end();
-  if (table == tables_.end()) return sendLobby(session, std::to_string(kJoin) + ",-1,-1");
+  if (table == tables_.end()) return sendLobby(caller, std::to_string(kJoin) + ",-1,-1");
   const int seat = table->second->freeSeat();
-  table->second->promise(session.member.id, seat);
-  session.gameId = table->first;
-  sendLobby(session, std::to_string(kJoin) + "," + std::to_string(table->first) + "," + seatField(seat));
+  table->second->promise(caller.member.id, seat);
+  caller.gameId = table->first;
+  sendLobby(caller, std::to_string(kJoin) + "," + std::to_string(table->first) + "," + seatField(seat));
 }
 
 GameTable& GameLobby::openTable(const Participant& owner, int targetScore, bool isPrivate) {
@@ -162,17 +162,17 @@ GameTable& GameLobby::openTable(const Participant& owner, int targetScore, bool 
   return opened;
 }
 
-GameTable* GameLobby::tableOf(const Session& session) {
-  const auto table = tables_.find(session.gameId);
+GameTable* GameLobby::tableOf(const Caller& caller) {
+  const auto table = tables_.find(caller.gameId);
   return table == tables_.end() ? nullptr : table->second.get();
 }
 
-void GameLobby::leaveTable(Session& session) {
-  GameTable* table = tableOf(session);
-  const int gameId = session.gameId;
-  session.gameId = 0;
+void GameLobby::leaveTable(Caller& caller) {
+  GameTable* table = tableOf(caller);
+  const int gameId = caller.gameId;
+  caller.gameId = 0;
   if (!table) return;
-  table->leave(session.member.id);
+  table->leave(caller.member.id);
   closeIfEmpty(gameId);
 }
 
@@ -184,20 +184,20 @@ void GameLobby::closeIfEmpty(int gameId) {
 // Between members.
 
 /// An invitation, or the answer to one, passed on to the member it names, in the sender's own name.
-void GameLobby::onRelay(Session& session, const Fields& fields) {
+void GameLobby::onRelay(Caller& caller, const Fields& fields) {
   const std::optional<std::int64_t> core = numberAt(fields, kRelayCoreField);
   const bool known = core == kInvitationCore || core == kAnswerCore;
-  if (!known || numberAt(fields, kRelaySenderField) != session.member.id) return;
+  if (!known || numberAt(fields, kRelaySenderField) != caller.member.id) return;
   const std::optional<std::int64_t> recipient = numberAt(fields, 1);
-  if (recipient && *recipient != session.member.id)
+  if (recipient && *recipient != caller.member.id)
     sendTo(*recipient, std::string(kLobbyMark) + "," + joinFields(fields));
 }
 
 /// A gesture goes to the members it names who are at the sender's table, the sender among them when it names
 /// itself, so that everybody at the table sees it.
-void GameLobby::onGesture(Session& session, const Fields& fields) {
+void GameLobby::onGesture(Caller& caller, const Fields& fields) {
   const std::optional<std::int64_t> count = numberAt(fields, 1);
-  GameTable* table = tableOf(session);
+  GameTable* table = tableOf(caller);
   if (!table || !count || *count < 1 || std::size_t(*count) > kLargestGestureCount ||
       fields.size() != std::size_t(*count) + kGestureFixedFields)
     return;
@@ -206,7 +206,7 @@ void GameLobby::onGesture(Session& session, const Fields& fields) {
     const std::optional<std::int64_t> recipient = numberAt(fields, at);
     if (!recipient || !table->isPresent(*recipient)) continue;
     sendTo(*recipient, std::string(kLobbyMark) + "," + std::to_string(kRelay) + "," +
-                           std::to_string(*recipient) + "," + std::to_string(session.member.id) + ",-1,0," +
+                           std::to_string(*recipient) + "," + std::to_string(caller.member.id) + ",-1,0," +
                            payload);
   }
 }
@@ -215,8 +215,8 @@ void GameLobby::sendTo(std::int64_t memberId, const std::string& text) {
   if (const auto peer = peers_.find(memberId); peer != peers_.end()) peer->second->send(text);
 }
 
-void GameLobby::sendLobby(const Session& session, const std::string& text) {
-  sendTo(session.member.id, std::string(kLobbyMark) + "," + text);
+void GameLobby::sendLobby(const Caller& caller, const std::string& text) {
+  sendTo(caller.member.id, std::string(kLobbyMark) + "," + text);
 }
 
 }  // namespace dovrin::service::game

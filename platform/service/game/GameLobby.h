@@ -43,10 +43,11 @@ class GameLobby {
   void onClosed(Peer& peer);
 
   /// Whether the connection has named its member.
-  bool knows(Peer& peer) const { return sessions_.contains(&peer); }
+  bool knows(Peer& peer) const { return callers_.contains(&peer); }
 
  private:
-  struct Session {
+  /// A connection that named its member.
+  struct Caller {
     Participant member;
     /// The table the member is at or was let into; 0 for none.
     int gameId = 0;
@@ -54,31 +55,31 @@ class GameLobby {
   struct Handler {
     int code;
     std::size_t fields;  // the least number, the code included, after the "-10"
-    void (GameLobby::*handle)(Session& session, const Fields& fields);
+    void (GameLobby::*handle)(Caller& caller, const Fields& fields);
   };
 
   void onHandshake(Peer& peer, const Fields& fields);
-  void onLobbyMessage(Session& session, const Fields& fields);
-  void onTableMessage(Session& session, const Fields& fields);
+  void onLobbyMessage(Caller& caller, const Fields& fields);
+  void onTableMessage(Caller& caller, const Fields& fields);
 
-  void onCreate(Session& session, const Fields& fields);
-  void onInstantPlay(Session& session, const Fields& fields);
-  void onJoin(Session& session, const Fields& fields);
-  void onRelay(Session& session, const Fields& fields);
-  void onGesture(Session& session, const Fields& fields);
+  void onCreate(Caller& caller, const Fields& fields);
+  void onInstantPlay(Caller& caller, const Fields& fields);
+  void onJoin(Caller& caller, const Fields& fields);
+  void onRelay(Caller& caller, const Fields& fields);
+  void onGesture(Caller& caller, const Fields& fields);
 
   GameTable& openTable(const Participant& owner, int targetScore, bool isPrivate);
-  GameTable* tableOf(const Session& session);
+  GameTable* tableOf(const Caller& caller);
   /// Takes the member from its table, which closes once nobody is left at it.
-  void leaveTable(Session& session);
+  void leaveTable(Caller& caller);
   void closeIfEmpty(int gameId);
   void sendTo(std::int64_t memberId, const std::string& text);
-  void sendLobby(const Session& session, const std::string& text);
+  void sendLobby(const Caller& caller, const std::string& text);
 
   MemberStore& members_;
   TableLedger& ledger_;
   Schedule schedule_;
-  std::map<Peer*, Session> sessions_;
+  std::map<Peer*, Caller> callers_;
   std::map<std::int64_t, Peer*> peers_;
   std::map<int, std::unique_ptr<GameTable>> tables_;
   int nextGameId_ = 1001;
