@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/service/GameLocations.h"
+#include "platform/service/StoreCatalogue.h"
 #include "rules/protocol/Escaping.h"
 
 namespace dovrin::service::game {
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kOwnerSeat = 0;
 constexpr int kBasicComputer = 404;
-constexpr int kComputerLevels[] = {505, 606, 707, 808};
 /// The turn time of a table whose creator named none, and the range a creator may name.
 constexpr int kDefaultTurnTime = 20;
 constexpr int kShortestTurnTime = 5, kLongestTurnTime = 120;
@@ -184,9 +184,7 @@ void GameTable::onComputer(const Participant& member, const Fields& fields) {
 /// A computer player of a level the owner has.
 void GameTable::onComputerLevel(const Participant& member, const Fields& fields) {
   const std::optional<std::int64_t> level = numberAt(fields, 2), seat = numberAt(fields, 1);
-  const bool known = level && std::find(std::begin(kComputerLevels), std::end(kComputerLevels), *level) !=
-                                  std::end(kComputerLevels);
-  if (!known || *level > member.orvekLevel || !isSeat(seat)) return;
+  if (!level || !isSeat(seat) || !ownsComputerPlayer(member.orvekLevel, *level)) return;
   onComputer(member, fields);
   if (holdsMachine(int(*seat)) && levels_[*seat] == kBasicComputer) {
     levels_[*seat] = static_cast<int>(*level);

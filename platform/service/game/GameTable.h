@@ -25,7 +25,7 @@ namespace dovrin::service::game {
 struct Participant {
   std::int64_t id = 0;
   std::string name;
-  /// The highest computer-player level the member owns.
+  /// The computer player's level the member owns, as the store keeps it (0, or 2 to 5).
   int orvekLevel = 0;
 };
 

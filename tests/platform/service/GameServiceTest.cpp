@@ -9,7 +9,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/service/Database.h"
 #include "platform/service/GameLocations.h"
+#include "platform/service/MemberStore.h"
 #include "platform/service/game/MessageFields.h"
 #include "tests/platform/service/GameTableFixture.h"
 
@@ -70,6 +72,20 @@ TEST_F(GameTables, TheCreatorAndAnInstantPlayerMeetAndTheComputerFillsTheRest) {
   }
   EXPECT_TRUE(onlyOwnHands(*alice, gameId, 0));
   EXPECT_TRUE(onlyOwnHands(*bob, gameId, 1));
+}
+
+TEST_F(GameTables, TheOwnerSeatsOnlyTheComputerPlayersOfTheLevelsItOwns) {
+  {
+    MemberStore store(dataDir());
+    Statement raise(store.database().handle(), "UPDATE members SET orvek_level = 2 WHERE id = ?1");
+    raise.bind(1, memberId("alice")).run();
+  }
+  auto alice = connect("alice");
+  const int gameId = createTable(*alice, "alice");
+  const std::string g = std::to_string(gameId) + ",";
+  alice->send(g + "103,2,606");  // a level above the one owned
+  alice->send(g + "103,3,505");
+  EXPECT_TRUE(alice->waitForPrefix(g + "6," + std::to_string(memberId("alice")) + ",0,0,505"));
 }
 
 TEST_F(GameTables, AGameIsPlayedToItsEndByLegalMovesAndPaysTheWinners) {
