@@ -186,6 +186,15 @@ std::string DeviceProcess::logTail() const {
   return out.str();
 }
 
+void openRoomAndLetIn(DeviceProcess& host, DeviceProcess& joiner) {
+  host.ask("start");
+  joiner.ask("start");
+  host.ask("host");
+  host.send("admit yes " + joiner.name());
+  EXPECT_EQ(joiner.ask("join " + host.name()), "table");
+  host.answer();
+}
+
 int freeLoopbackPort() {
   const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};

@@ -69,6 +69,10 @@ class DeviceProcess {
   int pending_ = 0;
 };
 
+/// Both devices start; the host opens a room, the joiner finds it in the list and asks to join, and the
+/// host lets it in. The test fails when the joiner gets no table.
+void openRoomAndLetIn(DeviceProcess& host, DeviceProcess& joiner);
+
 /// A port that nothing on the loopback interface uses now.
 int freeLoopbackPort();
 

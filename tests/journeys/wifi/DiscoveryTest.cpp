@@ -24,12 +24,7 @@ TEST(WifiDiscovery, AJoinerInAnotherNetworkFindsTheHostAndSitsAtItsTable) {
                         .port = 9600,
                         .address = networks.secondAddress(),
                         .netns = networks.second()});
-  host.ask("start");
-  joiner.ask("start");
-  host.ask("host");
-  host.send("admit yes " + joiner.name());
-  EXPECT_EQ(joiner.ask("join " + host.name()), "table");
-  host.answer();
+  openRoomAndLetIn(host, joiner);
 }
 
 /// Two windows on one computer: each app finds its address by itself and hears the other's game.
@@ -40,12 +35,7 @@ TEST(WifiDiscovery, TwoAppsOnOneComputerFindEachOther) {
       {.name = nameOf("Basel"), .port = freeLoopbackPort(), .address = "", .netns = networks.first()});
   DeviceProcess joiner(
       {.name = nameOf("Salma"), .port = freeLoopbackPort(), .address = "", .netns = networks.first()});
-  host.ask("start");
-  joiner.ask("start");
-  host.ask("host");
-  host.send("admit yes " + joiner.name());
-  EXPECT_EQ(joiner.ask("join " + host.name()), "table");
-  host.answer();
+  openRoomAndLetIn(host, joiner);
 }
 
 }  // namespace

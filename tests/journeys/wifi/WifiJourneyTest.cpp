@@ -76,14 +76,9 @@ std::vector<int> freeSeats(const std::set<int>& taken) {
   return seats;
 }
 
-/// The host opens a room and lets `joiner` in; the joiner's seat.
+/// The host opens a room and lets `joiner` in, who sits down at seat 2; that seat.
 int hostAndAdmit(DeviceProcess& host, DeviceProcess& joiner) {
-  host.ask("start");
-  joiner.ask("start");
-  host.ask("host");
-  host.send("admit yes " + joiner.name());
-  EXPECT_EQ(joiner.ask("join " + host.name()), "table");
-  host.answer();
+  openRoomAndLetIn(host, joiner);
   EXPECT_EQ(joiner.ask("seat"), "-1") << "a newcomer watches until it sits down";
   joiner.ask("sit 2");
   return 2;
