@@ -1,6 +1,8 @@
 // The Java HTTP transport under the REST bridge, against a loopback server.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "services/bridges/KRMAndHttpClient.h"
 #include "tests/platform/java/support/HttpStub.h"
 #include "tests/platform/java/support/JavaTestVm.h"
@@ -22,7 +24,7 @@ class Http : public JavaTest {
 
   /// Drains until the loader has heard `count` answers.
   bool awaitAnswers(std::size_t count) {
-    return drainUntil([&] { return loader_->heard.size() >= count; });
+    return drainUntil([&] { return loader_->heard.size() >= count; }, std::chrono::seconds(30));
   }
 
   engine::Ref<HttpRecorder> loader_ = engine::create<HttpRecorder>();
@@ -50,7 +52,9 @@ TEST_F(Http, SendsEachMethodWithItsBodyAndAnswersInOrder) {
 }
 
 TEST_F(Http, EveryFailureEndsInOneErrorInItsTurn) {
-  JavaTestVm::setProperty("dovrin.http.timeoutMillis", "500");
+  // Long enough that an answered request never runs out of time on a loaded machine, short enough that the
+  // unanswered one does within the test.
+  JavaTestVm::setProperty("dovrin.http.timeoutMillis", "5000");
   HttpStub stub({{"/ok", {200, "{\"a\":\"1\"}"}}, {"/missing", {404, "no"}}, {"/broken", {500, ""}}});
   const std::string requests[] = {
       stub.url("/missing"),                                      // the status
