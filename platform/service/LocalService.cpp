@@ -1,6 +1,7 @@
 #include "platform/service/LocalService.h"
 
 #include <fmt/format.h>
+#include <sys/socket.h>
 
 #include <cstdio>
 #include <exception>
@@ -14,6 +15,9 @@ constexpr char kLoopback[] = "127.0.0.1";
 /// The largest body the app sends is a registration; anything far beyond it is refused unread.
 constexpr std::size_t kLargestBody = 64 * 1024;
 constexpr time_t kReadTimeoutSeconds = 10;
+/// Connections waiting to be accepted. The library's queue holds five, and when members connecting together
+/// overflow it the system drops connections, some of which then fail without a reply.
+constexpr int kListenBacklog = 128;
 
 /// Method, path and status: never a body or a query, which may carry what the member typed.
 void logRequest(const httplib::Request& request, const httplib::Response& response) {
@@ -54,6 +58,10 @@ void LocalService::configure() {
   server_.set_read_timeout(kReadTimeoutSeconds, 0);
   server_.set_logger(logRequest);
   server_.set_exception_handler(onException);
+  server_.set_socket_options([this](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listener_ = socket;
+  });
   server_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
     if (response.body.empty())
       replyError(response, response.status, fmt::format("refused ({})", response.status));
@@ -66,8 +74,14 @@ void LocalService::configure() {
 }
 
 int LocalService::bind() {
-  if (options_.port == 0) return server_.bind_to_any_port(kLoopback);
-  return server_.bind_to_port(kLoopback, options_.port) ? options_.port : -1;
+  if (options_.port == 0) return widenBacklog(server_.bind_to_any_port(kLoopback));
+  return widenBacklog(server_.bind_to_port(kLoopback, options_.port) ? options_.port : -1);
+}
+
+/// Listening again on a listening socket only changes the length of its queue.
+int LocalService::widenBacklog(int port) {
+  if (port <= 0 || listener_ < 0) return port;
+  return ::listen(listener_, kListenBacklog) == 0 ? port : -1;
 }
 
 void LocalService::serve() {

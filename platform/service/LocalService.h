@@ -33,6 +33,8 @@ class LocalService {
 
  private:
   void configure();
+  /// Lets the listening socket queue a burst of connections rather than refuse some of them.
+  int widenBacklog(int port);
 
   ServiceOptions options_;
   MemberStore members_;
@@ -46,6 +48,8 @@ class LocalService {
   PushRoutes pushRoutes_;
   PictureRoutes pictureRoutes_;
   httplib::Server server_;
+  /// The socket that `bind` listens on, once made.
+  int listener_ = -1;
 };
 
 }  // namespace dovrin::service

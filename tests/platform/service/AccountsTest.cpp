@@ -180,27 +180,40 @@ TEST_F(Accounts, NoPasswordReachesTheDatabaseOrTheLog) {
   EXPECT_EQ(stored.find("wrong-guess-Zebra"), std::string::npos);
 }
 
-/// Requests arrive on the server's threads at once; each member still gets an id of its own.
+/// What a request came to: its status and body, or why no reply came.
+std::string outcome(const httplib::Result& reply) {
+  if (!reply) return "no reply: " + httplib::to_string(reply.error());
+  return std::to_string(reply->status) + " " + reply->body;
+}
+
+/// Requests arrive on the server's threads at once, from more members than it has threads and than a short
+/// queue of connections holds; each member is answered and gets an id of its own.
 TEST_F(Accounts, MembersRegisteringTogetherEachGetTheirOwnId) {
-  constexpr int kMembers = 12;
-  std::vector<std::string> ids(kMembers);
+  constexpr int kMembers = 24;
+  std::vector<std::string> ids(kMembers), failures(kMembers);
   std::vector<std::thread> threads;
   for (int n = 0; n < kMembers; ++n) {
-    threads.emplace_back([this, n, &ids] {
+    threads.emplace_back([this, n, &ids, &failures] {
       const std::string name = "Player" + std::to_string(n);
       auto client = service_->client();
       auto reply = client->Post(kRegister, registration(name + "@example.org", name), "application/json");
-      if (!reply || reply->status != 200) return;
+      if (!reply || reply->status != 200) {
+        failures[n] = "register: " + outcome(reply);
+        return;
+      }
       auto login =
           client->Post(kLogin, R"({"Email":")" + name + R"(@example.org","Password":")" + kPassword + R"("})",
                        "application/json");
-      if (login && login->status == 200) ids[n] = login->body;
+      if (login && login->status == 200)
+        ids[n] = login->body;
+      else
+        failures[n] = "log in: " + outcome(login);
     });
   }
   for (std::thread& thread : threads) thread.join();
+  for (int n = 0; n < kMembers; ++n) EXPECT_EQ(failures[n], "") << "Player" << n;
   std::set<std::string> distinct(ids.begin(), ids.end());
-  EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kMembers));
-  EXPECT_EQ(distinct.count(""), 0u);
+  EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kMembers)) << fileText(logFile());
 }
 
 TEST_F(Accounts, GameServiceAddressIsOnLoopback) {
