@@ -8,6 +8,7 @@
 
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/backend/gl/Texture2D.h"
+#include "rules/cards/EUtilities.h"
 #include "table/chat/KRMHistoryTab.h"
 #include "table/hand/KRMCard.h"
 #include "table/hand/KRMCardHolder.h"
@@ -25,6 +26,8 @@ namespace dovrin::test {
 namespace {
 
 const std::vector<std::string> kTrick = {"KD", "10H", "AS", "2C"};
+/// A deal whose first bidder does not bid all thirteen tricks, which would end the bidding at one bid.
+constexpr long kBiddingSeed = 1;
 
 /// Bids all round and a trick of four cards on the table, led by seat 0.
 void drawMidTrick(KRMDovrinGameLayer& scene) {
@@ -235,10 +238,11 @@ TEST_P(SceneIndicatorsPicture, MidTrickWithAClaimTheReadyButtonAndTheCountdown) 
 }
 
 TEST_P(SceneIndicatorsPicture, AnOfflineGamesBidsAndFirstFullTrick) {
+  EUtilities::Seed(kBiddingSeed);
   OfflineTable table(OfflineTable::Options{.language = GetParam()});
   ASSERT_TRUE(table.scene());
   KRMDovrinGameLayer& scene = *table.scene();
-  // Whoever bids first, two bids stand on the table before anyone plays.
+  // Two bids stand on the table before anyone plays.
   ASSERT_TRUE(
       table.app().stepUntil([&] { return bidsOnTheTable(scene) >= 2 || (actByTouch(table) && false); }, 60))
       << "no bids were drawn";
