@@ -1,0 +1,360 @@
+#include "tests/journeys/tables/device/OnlineDeviceSteps.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+
+#include "foundation/kit/KRMButton.h"
+#include "foundation/kit/KRMPopupView.h"
+#include "foundation/text/ImageId.h"
+#include "foundation/text/LocalizedText.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/widgets/EditBox.h"
+#include "screens/account/KRMGenderSelectionView.h"
+#include "screens/account/KRMLoginController.h"
+#include "screens/account/KRMLoginView.h"
+#include "screens/account/KRMRegistrationController.h"
+#include "screens/account/KRMSignUpScreenController.h"
+#include "screens/menus/KRMMainMenuView.h"
+#include "screens/menus/KRMMainMenuViewController.h"
+#include "screens/setup/KRMCreateGameView.h"
+#include "screens/setup/KRMJoinGameView.h"
+#include "services/bridges/KRMAndHttpClient.h"
+#include "services/roster/KRMUserValueObject.h"
+#include "table/client/KRMDataLocator.h"
+#include "table/client/KRMDovrinFacade.h"
+#include "table/client/KRMGameEngine.h"
+#include "table/indicators/KRMReadyButton.h"
+#include "table/scene/KRMDovrinGameLayer.h"
+#include "table/seats/KRMPlayerOptions.h"
+#include "table/sheet/KRMWinningsTab.h"
+#include "tests/support/Screens.h"
+#include "tests/support/TouchPlayer.h"
+
+namespace dovrin::test {
+namespace {
+
+/// Real time within which a screen follows a tap, or the service or another app answers.
+constexpr double kStepSeconds = 60;
+/// Real time within which a whole game ends.
+constexpr double kGameSeconds = 1200;
+/// A page of the wizard has slid in and settled this many frames after a tap.
+constexpr int kPageFrames = 90;
+constexpr const char* kRestSetting = "dovrin.rest.address";
+constexpr const char* kAddOrvekPicture = "GameSettings/addorvek_button.png";
+
+template <class View>
+View* currentView() {
+  return dynamic_cast<View*>(rootOf().getCurrentView());
+}
+
+/// Whether the node is drawn: it and all its parents up to the running scene are visible.
+bool drawn(const engine::Node* node) {
+  const engine::Node* scene = engine::Director::getInstance().getRunningScene();
+  for (const engine::Node* at = node; at != nullptr; at = at->getParent()) {
+    if (!at->isVisible()) return false;
+    if (at == scene) return true;
+  }
+  return false;
+}
+
+bool shown(const KRMButton* button) { return button != nullptr && drawn(button->getMenuItem()); }
+
+std::string joined(const std::vector<std::string>& items, const char* separator) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
+  return out;
+}
+
+OnlineDeviceSteps::Reply failed(std::string why) { return {.ok = false, .text = std::move(why)}; }
+
+std::string messageShown() {
+  const KRMPopupView* popup = rootOf().getCurrentMessagePopup();
+  return popup && popup->isVisible() ? popup->getTitleLabel()->getString() : std::string();
+}
+
+}  // namespace
+
+const OnlineDeviceSteps::Command OnlineDeviceSteps::kCommands[] = {
+    {"register", &OnlineDeviceSteps::registerMember},
+    {"create", &OnlineDeviceSteps::create},
+    {"instant", &OnlineDeviceSteps::instant},
+    {"robot", &OnlineDeviceSteps::robot},
+    {"sit", &OnlineDeviceSteps::sit},
+    {"ready", &OnlineDeviceSteps::ready},
+    {"play", &OnlineDeviceSteps::play},
+    {"pause", &OnlineDeviceSteps::pause},
+    {"await-tricks", &OnlineDeviceSteps::awaitTricks},
+    {"await-over", &OnlineDeviceSteps::awaitOver},
+    {"await-lost", &OnlineDeviceSteps::awaitLost},
+    {"reconnect", &OnlineDeviceSteps::reconnect},
+    {"played", &OnlineDeviceSteps::played},
+    {"seat", &OnlineDeviceSteps::seat},
+    {"record", &OnlineDeviceSteps::record},
+    {"texts", &OnlineDeviceSteps::texts},
+    {"picture", &OnlineDeviceSteps::picture},
+};
+
+OnlineDeviceSteps::OnlineDeviceSteps(const std::string& servicePort, long seed) {
+  Journey::forgetStoredChoices();
+  journey_ = std::make_unique<Journey>(
+      App::Options{.settings = {{kRestSetting, "http://127.0.0.1:" + servicePort}}});
+  journey_->player().reseed(seed);
+}
+
+OnlineDeviceSteps::~OnlineDeviceSteps() = default;
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::run(const std::string& line) {
+  const std::string::size_type space = line.find(' ');
+  const std::string name = line.substr(0, space);
+  const std::string argument = space == std::string::npos ? std::string() : line.substr(space + 1);
+  for (const Command& command : kCommands) {
+    if (name == command.name) return (this->*command.step)(argument);
+  }
+  return failed("no such step: " + name);
+}
+
+void OnlineDeviceSteps::frame() {
+  journey_->app().host().frame(KRMAndHttpClient::isLoading() ? 0 : App::kFrame, /*draw=*/false);
+  if (playing_ && !journey_->closeHint()) journey_->player().act();
+  record_.observe(journey_->scene());
+}
+
+std::string OnlineDeviceSteps::onScreen() const { return journey_->onScreen(); }
+
+bool OnlineDeviceSteps::settle(const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    frame();
+  }
+  return true;
+}
+
+template <class Controller>
+bool OnlineDeviceSteps::reach() {
+  return settle(
+      [this] {
+        journey_->closeHint();
+        return journey_->on<Controller>();
+      },
+      kStepSeconds);
+}
+
+void OnlineDeviceSteps::typeInto(engine::EditBox& box, const std::string& text) {
+  box.setText("");
+  journey_->app().tap(box);
+  ASSERT_TRUE(box.isEditing()) << "the box took no keyboard";
+  journey_->app().type(text);
+  journey_->app().pressEnter();
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::registerMember(const std::string& argument) {
+  std::istringstream words(argument);
+  std::string email;
+  std::string nickname;
+  words >> email >> nickname;
+  App& app = journey_->app();
+  const std::string start = localizedImagePath(ImageId::LetsPlayButton);
+  if (!settle([&] { return app.shows(start); }, kStepSeconds)) return failed("no start button");
+  app.tap(start);
+  if (!reach<KRMSignUpScreenController>()) return failed("the start button led nowhere");
+  app.tap(localizedImagePath(ImageId::SignUpButton));
+  if (!reach<KRMLoginController>()) return failed("no e-mail form");
+  KRMLoginView& form = *rootOf().getEmailSignUpController()->getLoginView();
+  typeInto(*form.getEmailBox(), email);
+  typeInto(*form.getPasswordBox(), "Pw-" + nickname);
+  app.tap(*itemOf(form.getNextButton()));
+  if (!reach<KRMGenderSelectionViewController>()) return failed("no avatar step");
+  KRMGenderSelectionView& step = *rootOf().getGenderSelectionController()->getGenderSelectionView();
+  app.tap(*itemOf(step.getSecondAvatar()));
+  typeInto(*step.getNicknameBox(), nickname);
+  app.tap(*itemOf(step.getPlayButton()));
+  const std::string welcome = localizedText(TextId::RegistrationSucceeded);
+  if (!settle([&] { return messageShown() == welcome; }, kStepSeconds)) return failed("no welcome");
+  app.tap(localizedImagePath(ImageId::OkButton));
+  if (!reach<KRMMainMenuViewController>()) return failed("no online menu");
+  return {};
+}
+
+/// A page slides in before its buttons take touches: each tap waits until the last page has settled.
+bool OnlineDeviceSteps::walkWizard(const std::function<engine::Node*()>& finalButton) {
+  int framesSinceTap = kPageFrames;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStepSeconds);
+  while (std::chrono::steady_clock::now() < end) {
+    // The wizard's hint comes up over its first page and takes the first tap, as a person's would.
+    if (journey_->closeHint()) framesSinceTap = 0;
+    if (framesSinceTap >= kPageFrames) {
+      if (engine::Node* button = finalButton()) {
+        journey_->app().tap(*button);
+        return true;
+      }
+      auto* wizard = currentView<KRMCreateGameView>();
+      if (wizard != nullptr && shown(wizard->getNextButton())) {
+        journey_->app().tap(*wizard->getNextButton()->getMenuItem());
+        framesSinceTap = 0;
+      }
+    }
+    frame();
+    ++framesSinceTap;
+  }
+  return false;
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::toTable(bool create) {
+  // The menu slides in and hints come up over it: the button is tapped again until the wizard shows.
+  int framesSinceTap = kPageFrames;
+  const bool opened = settle(
+      [&] {
+        if (currentView<KRMCreateGameView>() != nullptr) return true;
+        if (journey_->closeHint()) framesSinceTap = 0;
+        auto* menu = currentView<KRMMainMenuView>();
+        KRMButton* button = menu ? (create ? menu->getCreateButton() : menu->getJoinButton()) : nullptr;
+        if (++framesSinceTap >= kPageFrames && shown(button)) {
+          journey_->app().tap(*button->getMenuItem());
+          framesSinceTap = 0;
+        }
+        return false;
+      },
+      kStepSeconds);
+  if (!opened) return failed("the menu's button opened no wizard");
+  const bool walked = walkWizard([create]() -> engine::Node* {
+    if (create) {
+      auto* wizard = currentView<KRMCreateGameView>();
+      if (dynamic_cast<KRMJoinGameView*>(wizard) != nullptr) return nullptr;
+      return wizard && shown(wizard->getCreateButton()) ? wizard->getCreateButton()->getMenuItem() : nullptr;
+    }
+    auto* wizard = currentView<KRMJoinGameView>();
+    return wizard && shown(wizard->getJoinButton()) ? wizard->getJoinButton()->getMenuItem() : nullptr;
+  });
+  if (!walked) return failed("the wizard never offered its last button");
+  if (!settle([this] { return journey_->atTable(); }, kStepSeconds)) return failed("no table came");
+  return {};
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::create(const std::string&) { return toTable(true); }
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::instant(const std::string&) { return toTable(false); }
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::robot(const std::string& argument) {
+  const int seat = std::atoi(argument.c_str());
+  KRMDovrinGameLayer* scene = journey_->scene();
+  KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
+  if (plate == nullptr) return failed("no seat " + argument);
+  const auto offered = [&] {
+    return plate->getOptionType() == KRMPlayerOptions::kAddOrvek && shown(plate->getOptionButton());
+  };
+  if (!settle(offered, kStepSeconds))
+    return failed("seat " + argument + " never offered the computer player");
+  journey_->app().tap(*plate->getOptionButton()->getMenuItem());
+  journey_->app().tap(kAddOrvekPicture);
+  const bool seated = settle(
+      [&] {
+        const KRMUserValueObject* user = scene->getFacade()->getDataLocator()->userAt(seat);
+        return user != nullptr && user->isOrvek();
+      },
+      kStepSeconds);
+  return seated ? Reply{} : failed("the computer player did not sit at " + argument);
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::sit(const std::string& argument) {
+  const int seat = std::atoi(argument.c_str());
+  KRMDovrinGameLayer* scene = journey_->scene();
+  KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
+  if (plate == nullptr) return failed("no seat " + argument);
+  if (!settle([&] { return shown(plate->getSitButton()); }, kStepSeconds)) {
+    return failed("seat " + argument + " never offered to sit");
+  }
+  journey_->app().tap(*plate->getSitButton()->getMenuItem());
+  KRMGameEngine* client = scene->getFacade()->getGameEngine();
+  if (!settle([&] { return client->getOwnSeat() >= 0; }, kStepSeconds)) return failed("not seated");
+  return {.text = std::to_string(client->getOwnSeat())};
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::ready(const std::string&) {
+  KRMDovrinGameLayer* scene = journey_->scene();
+  KRMReadyButton* ready = scene ? scene->getReadyButton() : nullptr;
+  KRMButton* button = ready ? ready->getButton() : nullptr;
+  if (button == nullptr || !settle([&] { return shown(button); }, kStepSeconds))
+    return failed("no ready button");
+  journey_->app().tap(*button->getMenuItem());
+  if (!settle([&] { return !shown(button); }, kStepSeconds)) return failed("the ready button stayed");
+  return {};
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::play(const std::string&) {
+  playing_ = true;
+  return {};
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::pause(const std::string&) {
+  playing_ = false;
+  return {};
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::awaitTricks(const std::string& argument) {
+  const std::size_t count = std::strtoul(argument.c_str(), nullptr, 10);
+  if (!settle([&] { return record_.tricks().size() >= count; }, kGameSeconds))
+    return failed("too few tricks");
+  return {};
+}
+
+/// The game-over sheet opens on its winnings tab, whose grape-leaves total the service's figures fill.
+OnlineDeviceSteps::Reply OnlineDeviceSteps::awaitOver(const std::string&) {
+  TouchPlayer& player = journey_->player();
+  if (!settle([&] { return player.sawGameOver(); }, kGameSeconds)) return failed("the game did not end");
+  const std::string winner = journey_->app().shows(localizedText(TextId::RedWonGame)) ? "red" : "blue";
+  KRMWinningsTab* winnings = nullptr;
+  if (!settle([&] { return (winnings = journey_->findShown<KRMWinningsTab>()) != nullptr; }, kStepSeconds)) {
+    return failed("no winnings shown");
+  }
+  return {.text = winner + " " + winnings->getTotalGL()->getString()};
+}
+
+/// The connection is gone: the table closes and the popup offers Reconnect or offline play.
+OnlineDeviceSteps::Reply OnlineDeviceSteps::awaitLost(const std::string&) {
+  const auto offered = [this] {
+    KRMPopupView* popup = journey_->findShown<KRMPopupView>();
+    return popup != nullptr && popup->getType() == KRMPopupView::kReconnectOrOffline;
+  };
+  if (!settle(offered, kStepSeconds)) return failed("nobody offered to reconnect");
+  return {.text = journey_->atTable() ? "table" : "menu"};
+}
+
+/// Reconnect, tapped again while the service has not come back, until a popup offers it no more.
+OnlineDeviceSteps::Reply OnlineDeviceSteps::reconnect(const std::string&) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStepSeconds);
+  while (std::chrono::steady_clock::now() < end) {
+    KRMPopupView* popup = journey_->findShown<KRMPopupView>();
+    if (popup == nullptr || popup->getType() != KRMPopupView::kReconnectOrOffline) {
+      if (reach<KRMMainMenuViewController>()) return {};
+      return failed("no online menu after reconnecting");
+    }
+    if (shown(popup->getButton1())) journey_->app().tap(*popup->getButton1()->getMenuItem());
+    settle([&] { return journey_->findShown<KRMPopupView>() != popup; }, kStepSeconds);
+  }
+  return failed("reconnecting never took");
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::played(const std::string&) {
+  return {.text = std::to_string(journey_->player().cardsPlayed)};
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::seat(const std::string&) {
+  KRMDovrinGameLayer* scene = journey_->scene();
+  if (scene == nullptr) return failed("no table");
+  return {.text = std::to_string(scene->getFacade()->getGameEngine()->getOwnSeat())};
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::record(const std::string&) {
+  return {.text = "tricks=" + joined(record_.tricks(), ";") + " scores=" + joined(record_.scores(), ";")};
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::texts(const std::string&) { return {.text = onScreen()}; }
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::picture(const std::string& path) {
+  return journey_->app().savePng(path) ? Reply{} : failed("no picture at " + path);
+}
+
+}  // namespace dovrin::test
