@@ -186,7 +186,7 @@ TEST_F(GameTables, AServiceStartedAgainAfterDyingServesTheSameMembers) {
   DealtTable table = dealtTable();
   service_->kill();
   EXPECT_TRUE(table.alice->waitClosed());
-  service_ = std::make_unique<GameServiceProcess>(dataDir(), logFile());
+  service_ = std::make_unique<ServiceProcess>(dataDir(), logFile());
   ASSERT_NE(service_->gamePort(), 0);
   auto alice = connect("alice");
   EXPECT_NE(createTable(*alice, "alice"), 0);

@@ -82,7 +82,7 @@ void GameTables::SetUp() {
       members_.emplace_back(name, made.memberId);
     }
   }
-  service_ = std::make_unique<GameServiceProcess>(dataDir(), logFile());
+  service_ = std::make_unique<ServiceProcess>(dataDir(), logFile());
   ASSERT_NE(service_->gamePort(), 0) << fileText(logFile());
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/platform/service/GameClient.h"
-#include "tests/platform/service/GameServiceProcess.h"
+#include "tests/platform/service/ServiceProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace dovrin::service::test {
@@ -85,7 +85,7 @@ class GameTables : public ::testing::Test {
   std::string logFile() const { return folder_.path() + "/service.log"; }
 
   TempFolder folder_;
-  std::unique_ptr<GameServiceProcess> service_;
+  std::unique_ptr<ServiceProcess> service_;
   std::vector<std::pair<std::string, std::int64_t>> members_;
 };
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -13,22 +14,32 @@
 namespace dovrin::service::test {
 namespace {
 
-constexpr char kListening[] = "listening on 127.0.0.1:";
+constexpr std::string_view kWebLine = "listening on 127.0.0.1:";
+constexpr std::string_view kGameLine = "game service on 127.0.0.1:";
 /// The longest a start-up may take, sanitizers and a busy machine included; only a broken program waits it.
 constexpr int kStartTimeoutMillis = 30000;
 constexpr time_t kClientTimeoutSeconds = 30;
+/// The program names its web port, then its game port, a line each.
+constexpr std::size_t kLinesToRead = 2;
 
-/// The first line of the child's output, read until it ends or the time-out passes.
-std::string firstLine(int fd) {
-  std::string line;
+/// The child's first lines, read until they end or the time-out passes.
+std::string firstLines(int fd) {
+  std::string text;
   pollfd ready{fd, POLLIN, 0};
-  while (line.find('\n') == std::string::npos && poll(&ready, 1, kStartTimeoutMillis) > 0) {
+  while (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) < kLinesToRead &&
+         poll(&ready, 1, kStartTimeoutMillis) > 0) {
     char buffer[256];
     const ssize_t got = read(fd, buffer, sizeof buffer);
     if (got <= 0) break;
-    line.append(buffer, static_cast<std::size_t>(got));
+    text.append(buffer, static_cast<std::size_t>(got));
   }
-  return line.substr(0, line.find('\n'));
+  return text;
+}
+
+/// The port written after `line` in the output, 0 when the line is missing.
+int portAfter(const std::string& text, std::string_view line) {
+  const std::size_t at = text.find(line);
+  return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + line.size());
 }
 
 [[noreturn]] void runChild(int out, const std::string& dataDir, const std::string& logFile) {
@@ -52,8 +63,9 @@ ServiceProcess::ServiceProcess(const std::string& dataDir, const std::string& lo
   }
   close(pipeEnds[1]);
   if (pid_ > 0) {
-    const std::string line = firstLine(pipeEnds[0]);
-    if (line.starts_with(kListening)) port_ = std::atoi(line.c_str() + std::string_view(kListening).size());
+    const std::string lines = firstLines(pipeEnds[0]);
+    port_ = portAfter(lines, kWebLine);
+    gamePort_ = portAfter(lines, kGameLine);
   }
   close(pipeEnds[0]);
 }
@@ -67,9 +79,13 @@ std::unique_ptr<httplib::Client> ServiceProcess::client() const {
   return client;
 }
 
-int ServiceProcess::stop() {
+int ServiceProcess::stop() { return end(SIGTERM); }
+
+void ServiceProcess::kill() { end(SIGKILL); }
+
+int ServiceProcess::end(int signal) {
   if (pid_ <= 0) return -1;
-  kill(pid_, SIGTERM);
+  ::kill(pid_, signal);
   int status = 0;
   const pid_t ended = waitpid(pid_, &status, 0);
   pid_ = -1;

@@ -39,35 +39,8 @@ namespace {
 constexpr double kStepSeconds = 60;
 /// Real time within which a whole game ends.
 constexpr double kGameSeconds = 1200;
-/// A page of the wizard has slid in and settled this many frames after a tap.
-constexpr int kPageFrames = 90;
 constexpr const char* kRestSetting = "dovrin.rest.address";
 constexpr const char* kAddOrvekPicture = "GameSettings/addorvek_button.png";
-
-template <class View>
-View* currentView() {
-  return dynamic_cast<View*>(rootOf().getCurrentView());
-}
-
-/// Whether the node is drawn: it and all its parents up to the running scene are visible.
-bool drawn(const engine::Node* node) {
-  const engine::Node* scene = engine::Director::getInstance().getRunningScene();
-  for (const engine::Node* at = node; at != nullptr; at = at->getParent()) {
-    if (!at->isVisible()) return false;
-    if (at == scene) return true;
-  }
-  return false;
-}
-
-bool shown(const KRMButton* button) { return button != nullptr && drawn(button->getMenuItem()); }
-
-std::string joined(const std::vector<std::string>& items, const char* separator) {
-  std::string out;
-  for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
-  return out;
-}
-
-OnlineDeviceSteps::Reply failed(std::string why) { return {.ok = false, .text = std::move(why)}; }
 
 std::string messageShown() {
   const KRMPopupView* popup = rootOf().getCurrentMessagePopup();
@@ -106,30 +79,17 @@ OnlineDeviceSteps::OnlineDeviceSteps(const std::string& servicePort, long seed) 
 OnlineDeviceSteps::~OnlineDeviceSteps() = default;
 
 OnlineDeviceSteps::Reply OnlineDeviceSteps::run(const std::string& line) {
-  const std::string::size_type space = line.find(' ');
-  const std::string name = line.substr(0, space);
-  const std::string argument = space == std::string::npos ? std::string() : line.substr(space + 1);
+  const auto [name, argument] = split(line);
   for (const Command& command : kCommands) {
     if (name == command.name) return (this->*command.step)(argument);
   }
-  return failed("no such step: " + name);
+  return failedStep("no such step: " + name);
 }
 
 void OnlineDeviceSteps::frame() {
   journey_->app().host().frame(KRMAndHttpClient::isLoading() ? 0 : App::kFrame, /*draw=*/false);
   if (playing_ && !journey_->closeHint()) journey_->player().act();
   record_.observe(journey_->scene());
-}
-
-std::string OnlineDeviceSteps::onScreen() const { return journey_->onScreen(); }
-
-bool OnlineDeviceSteps::settle(const std::function<bool()>& done, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    frame();
-  }
-  return true;
 }
 
 template <class Controller>
@@ -157,49 +117,25 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::registerMember(const std::string& ar
   words >> email >> nickname;
   App& app = journey_->app();
   const std::string start = localizedImagePath(ImageId::LetsPlayButton);
-  if (!settle([&] { return app.shows(start); }, kStepSeconds)) return failed("no start button");
+  if (!settle([&] { return app.shows(start); }, kStepSeconds)) return failedStep("no start button");
   app.tap(start);
-  if (!reach<KRMSignUpScreenController>()) return failed("the start button led nowhere");
+  if (!reach<KRMSignUpScreenController>()) return failedStep("the start button led nowhere");
   app.tap(localizedImagePath(ImageId::SignUpButton));
-  if (!reach<KRMLoginController>()) return failed("no e-mail form");
+  if (!reach<KRMLoginController>()) return failedStep("no e-mail form");
   KRMLoginView& form = *rootOf().getEmailSignUpController()->getLoginView();
   typeInto(*form.getEmailBox(), email);
   typeInto(*form.getPasswordBox(), "Pw-" + nickname);
   app.tap(*itemOf(form.getNextButton()));
-  if (!reach<KRMGenderSelectionViewController>()) return failed("no avatar step");
+  if (!reach<KRMGenderSelectionViewController>()) return failedStep("no avatar step");
   KRMGenderSelectionView& step = *rootOf().getGenderSelectionController()->getGenderSelectionView();
   app.tap(*itemOf(step.getSecondAvatar()));
   typeInto(*step.getNicknameBox(), nickname);
   app.tap(*itemOf(step.getPlayButton()));
   const std::string welcome = localizedText(TextId::RegistrationSucceeded);
-  if (!settle([&] { return messageShown() == welcome; }, kStepSeconds)) return failed("no welcome");
+  if (!settle([&] { return messageShown() == welcome; }, kStepSeconds)) return failedStep("no welcome");
   app.tap(localizedImagePath(ImageId::OkButton));
-  if (!reach<KRMMainMenuViewController>()) return failed("no online menu");
+  if (!reach<KRMMainMenuViewController>()) return failedStep("no online menu");
   return {};
-}
-
-/// A page slides in before its buttons take touches: each tap waits until the last page has settled.
-bool OnlineDeviceSteps::walkWizard(const std::function<engine::Node*()>& finalButton) {
-  int framesSinceTap = kPageFrames;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStepSeconds);
-  while (std::chrono::steady_clock::now() < end) {
-    // The wizard's hint comes up over its first page and takes the first tap, as a person's would.
-    if (journey_->closeHint()) framesSinceTap = 0;
-    if (framesSinceTap >= kPageFrames) {
-      if (engine::Node* button = finalButton()) {
-        journey_->app().tap(*button);
-        return true;
-      }
-      auto* wizard = currentView<KRMCreateGameView>();
-      if (wizard != nullptr && shown(wizard->getNextButton())) {
-        journey_->app().tap(*wizard->getNextButton()->getMenuItem());
-        framesSinceTap = 0;
-      }
-    }
-    frame();
-    ++framesSinceTap;
-  }
-  return false;
 }
 
 OnlineDeviceSteps::Reply OnlineDeviceSteps::toTable(bool create) {
@@ -218,18 +154,21 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::toTable(bool create) {
         return false;
       },
       kStepSeconds);
-  if (!opened) return failed("the menu's button opened no wizard");
-  const bool walked = walkWizard([create]() -> engine::Node* {
-    if (create) {
-      auto* wizard = currentView<KRMCreateGameView>();
-      if (dynamic_cast<KRMJoinGameView*>(wizard) != nullptr) return nullptr;
-      return wizard && shown(wizard->getCreateButton()) ? wizard->getCreateButton()->getMenuItem() : nullptr;
-    }
-    auto* wizard = currentView<KRMJoinGameView>();
-    return wizard && shown(wizard->getJoinButton()) ? wizard->getJoinButton()->getMenuItem() : nullptr;
-  });
-  if (!walked) return failed("the wizard never offered its last button");
-  if (!settle([this] { return journey_->atTable(); }, kStepSeconds)) return failed("no table came");
+  if (!opened) return failedStep("the menu's button opened no wizard");
+  const bool walked = walkWizard(
+      [create]() -> engine::Node* {
+        if (create) {
+          auto* wizard = currentView<KRMCreateGameView>();
+          if (dynamic_cast<KRMJoinGameView*>(wizard) != nullptr) return nullptr;
+          return wizard && shown(wizard->getCreateButton()) ? wizard->getCreateButton()->getMenuItem()
+                                                            : nullptr;
+        }
+        auto* wizard = currentView<KRMJoinGameView>();
+        return wizard && shown(wizard->getJoinButton()) ? wizard->getJoinButton()->getMenuItem() : nullptr;
+      },
+      kStepSeconds);
+  if (!walked) return failedStep("the wizard never offered its last button");
+  if (!settle([this] { return journey_->atTable(); }, kStepSeconds)) return failedStep("no table came");
   return {};
 }
 
@@ -241,12 +180,12 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::robot(const std::string& argument) {
   const int seat = std::atoi(argument.c_str());
   KRMDovrinGameLayer* scene = journey_->scene();
   KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
-  if (plate == nullptr) return failed("no seat " + argument);
+  if (plate == nullptr) return failedStep("no seat " + argument);
   const auto offered = [&] {
     return plate->getOptionType() == KRMPlayerOptions::kAddOrvek && shown(plate->getOptionButton());
   };
   if (!settle(offered, kStepSeconds))
-    return failed("seat " + argument + " never offered the computer player");
+    return failedStep("seat " + argument + " never offered the computer player");
   journey_->app().tap(*plate->getOptionButton()->getMenuItem());
   journey_->app().tap(kAddOrvekPicture);
   const bool seated = settle(
@@ -255,20 +194,20 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::robot(const std::string& argument) {
         return user != nullptr && user->isOrvek();
       },
       kStepSeconds);
-  return seated ? Reply{} : failed("the computer player did not sit at " + argument);
+  return seated ? Reply{} : failedStep("the computer player did not sit at " + argument);
 }
 
 OnlineDeviceSteps::Reply OnlineDeviceSteps::sit(const std::string& argument) {
   const int seat = std::atoi(argument.c_str());
   KRMDovrinGameLayer* scene = journey_->scene();
   KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
-  if (plate == nullptr) return failed("no seat " + argument);
+  if (plate == nullptr) return failedStep("no seat " + argument);
   if (!settle([&] { return shown(plate->getSitButton()); }, kStepSeconds)) {
-    return failed("seat " + argument + " never offered to sit");
+    return failedStep("seat " + argument + " never offered to sit");
   }
   journey_->app().tap(*plate->getSitButton()->getMenuItem());
   KRMGameEngine* client = scene->getFacade()->getGameEngine();
-  if (!settle([&] { return client->getOwnSeat() >= 0; }, kStepSeconds)) return failed("not seated");
+  if (!settle([&] { return client->getOwnSeat() >= 0; }, kStepSeconds)) return failedStep("not seated");
   return {.text = std::to_string(client->getOwnSeat())};
 }
 
@@ -277,9 +216,9 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::ready(const std::string&) {
   KRMReadyButton* ready = scene ? scene->getReadyButton() : nullptr;
   KRMButton* button = ready ? ready->getButton() : nullptr;
   if (button == nullptr || !settle([&] { return shown(button); }, kStepSeconds))
-    return failed("no ready button");
+    return failedStep("no ready button");
   journey_->app().tap(*button->getMenuItem());
-  if (!settle([&] { return !shown(button); }, kStepSeconds)) return failed("the ready button stayed");
+  if (!settle([&] { return !shown(button); }, kStepSeconds)) return failedStep("the ready button stayed");
   return {};
 }
 
@@ -296,18 +235,18 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::pause(const std::string&) {
 OnlineDeviceSteps::Reply OnlineDeviceSteps::awaitTricks(const std::string& argument) {
   const std::size_t count = std::strtoul(argument.c_str(), nullptr, 10);
   if (!settle([&] { return record_.tricks().size() >= count; }, kGameSeconds))
-    return failed("too few tricks");
+    return failedStep("too few tricks");
   return {};
 }
 
 /// The game-over sheet opens on its winnings tab, whose grape-leaves total the service's figures fill.
 OnlineDeviceSteps::Reply OnlineDeviceSteps::awaitOver(const std::string&) {
   TouchPlayer& player = journey_->player();
-  if (!settle([&] { return player.sawGameOver(); }, kGameSeconds)) return failed("the game did not end");
+  if (!settle([&] { return player.sawGameOver(); }, kGameSeconds)) return failedStep("the game did not end");
   const std::string winner = journey_->app().shows(localizedText(TextId::RedWonGame)) ? "red" : "blue";
   KRMWinningsTab* winnings = nullptr;
   if (!settle([&] { return (winnings = journey_->findShown<KRMWinningsTab>()) != nullptr; }, kStepSeconds)) {
-    return failed("no winnings shown");
+    return failedStep("no winnings shown");
   }
   return {.text = winner + " " + winnings->getTotalGL()->getString()};
 }
@@ -318,7 +257,7 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::awaitLost(const std::string&) {
     KRMPopupView* popup = journey_->findShown<KRMPopupView>();
     return popup != nullptr && popup->getType() == KRMPopupView::kReconnectOrOffline;
   };
-  if (!settle(offered, kStepSeconds)) return failed("nobody offered to reconnect");
+  if (!settle(offered, kStepSeconds)) return failedStep("nobody offered to reconnect");
   return {.text = journey_->atTable() ? "table" : "menu"};
 }
 
@@ -329,12 +268,12 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::reconnect(const std::string&) {
     KRMPopupView* popup = journey_->findShown<KRMPopupView>();
     if (popup == nullptr || popup->getType() != KRMPopupView::kReconnectOrOffline) {
       if (reach<KRMMainMenuViewController>()) return {};
-      return failed("no online menu after reconnecting");
+      return failedStep("no online menu after reconnecting");
     }
     if (shown(popup->getButton1())) journey_->app().tap(*popup->getButton1()->getMenuItem());
     settle([&] { return journey_->findShown<KRMPopupView>() != popup; }, kStepSeconds);
   }
-  return failed("reconnecting never took");
+  return failedStep("reconnecting never took");
 }
 
 OnlineDeviceSteps::Reply OnlineDeviceSteps::played(const std::string&) {
@@ -343,7 +282,7 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::played(const std::string&) {
 
 OnlineDeviceSteps::Reply OnlineDeviceSteps::seat(const std::string&) {
   KRMDovrinGameLayer* scene = journey_->scene();
-  if (scene == nullptr) return failed("no table");
+  if (scene == nullptr) return failedStep("no table");
   return {.text = std::to_string(scene->getFacade()->getGameEngine()->getOwnSeat())};
 }
 
@@ -354,7 +293,7 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::record(const std::string&) {
 OnlineDeviceSteps::Reply OnlineDeviceSteps::texts(const std::string&) { return {.text = onScreen()}; }
 
 OnlineDeviceSteps::Reply OnlineDeviceSteps::picture(const std::string& path) {
-  return journey_->app().savePng(path) ? Reply{} : failed("no picture at " + path);
+  return journey_->app().savePng(path) ? Reply{} : failedStep("no picture at " + path);
 }
 
 }  // namespace dovrin::test

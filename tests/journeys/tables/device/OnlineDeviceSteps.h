@@ -29,6 +29,7 @@
 #include <string>
 
 #include "tests/journeys/Journey.h"
+#include "tests/journeys/wifi/device/DeviceDriver.h"
 #include "tests/journeys/wifi/device/TableRecord.h"
 
 namespace engine {
@@ -37,25 +38,18 @@ class EditBox;
 
 namespace dovrin::test {
 
-class OnlineDeviceSteps {
+class OnlineDeviceSteps : public DeviceDriver {
  public:
-  struct Reply {
-    bool ok = true;
-    std::string text;
-  };
-
   /// An app told the service at that loopback port.
   explicit OnlineDeviceSteps(const std::string& servicePort, long seed);
-  ~OnlineDeviceSteps();
+  ~OnlineDeviceSteps() override;
 
   /// Takes one step; the reply says what came of it.
-  Reply run(const std::string& line);
+  Reply run(const std::string& line) override;
   /// One frame of the clock: the seat is played when the app plays, and the table is recorded.
-  void frame();
+  void frame() override;
   /// Whether the app has work between steps (it plays), so that it should not wait for input.
-  bool busy() const { return playing_; }
-  /// What the screen shows, for an error.
-  std::string onScreen() const;
+  bool busy() const override { return playing_; }
 
  private:
   using Step = Reply (OnlineDeviceSteps::*)(const std::string& argument);
@@ -64,14 +58,10 @@ class OnlineDeviceSteps {
     Step step;
   };
 
-  /// Frames until `done` holds; false when `seconds` of real time pass first.
-  bool settle(const std::function<bool()>& done, double seconds);
   /// Settles on the screen of that controller class, closing any hint that comes up.
   template <class Controller>
   bool reach();
   void typeInto(engine::EditBox& box, const std::string& text);
-  /// Taps the wizard's next button until its final button shows, then taps that.
-  bool walkWizard(const std::function<engine::Node*()>& finalButton);
   Reply toTable(bool create);
 
   Reply registerMember(const std::string& argument);
@@ -94,7 +84,6 @@ class OnlineDeviceSteps {
 
   static const Command kCommands[];
 
-  std::unique_ptr<Journey> journey_;
   TableRecord record_;
   bool playing_ = false;
 };

@@ -39,36 +39,9 @@ constexpr double kStepSeconds = 60;
 constexpr double kGameSeconds = 1200;
 /// The list of games is read again this often while the wanted one is missing, as a player would.
 constexpr double kRefreshSeconds = 3;
-/// A page of the wizard has slid in and settled this many frames after a tap.
-constexpr int kPageFrames = 90;
 constexpr const char* kAdvertisedPrefix = "Dovrin Game At ";
 constexpr const char* kChatPicture = "Misc/Chat_button.png";
 constexpr const char* kAddOrvekPicture = "GameSettings/addorvek_button.png";
-
-template <class View>
-View* currentView() {
-  return dynamic_cast<View*>(rootOf().getCurrentView());
-}
-
-/// Whether the node is drawn: it and all its parents up to the running scene are visible.
-bool drawn(const engine::Node* node) {
-  const engine::Node* scene = engine::Director::getInstance().getRunningScene();
-  for (const engine::Node* at = node; at != nullptr; at = at->getParent()) {
-    if (!at->isVisible()) return false;
-    if (at == scene) return true;
-  }
-  return false;
-}
-
-bool shown(const KRMButton* button) { return button != nullptr && drawn(button->getMenuItem()); }
-
-std::string joined(const std::vector<std::string>& items, const char* separator) {
-  std::string out;
-  for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
-  return out;
-}
-
-DeviceSteps::Reply failed(std::string why) { return {.ok = false, .text = std::move(why)}; }
 
 }  // namespace
 
@@ -104,13 +77,11 @@ DeviceSteps::DeviceSteps(const Options& options) : name_(options.name) {
 DeviceSteps::~DeviceSteps() = default;
 
 DeviceSteps::Reply DeviceSteps::run(const std::string& line) {
-  const std::string::size_type space = line.find(' ');
-  const std::string name = line.substr(0, space);
-  const std::string argument = space == std::string::npos ? std::string() : line.substr(space + 1);
+  const auto [name, argument] = split(line);
   for (const Command& command : kCommands) {
     if (name == command.name) return (this->*command.step)(argument);
   }
-  return failed("no such step: " + name);
+  return failedStep("no such step: " + name);
 }
 
 void DeviceSteps::frame() {
@@ -119,64 +90,58 @@ void DeviceSteps::frame() {
   record_.observe(journey_->scene());
 }
 
-std::string DeviceSteps::onScreen() const { return journey_->onScreen(); }
-
-bool DeviceSteps::settle(const std::function<bool()>& done, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    frame();
-  }
-  return true;
-}
-
 DeviceSteps::Reply DeviceSteps::start(const std::string&) {
   journey_->startFromSplash();
   journey_->skipSignUp();
   // A player known by name, as after signing in once; a guest plays as "Guest".
   if (!name_.empty()) KRMDovrinUILayer::sharedModel()->getuserModel()->setDisplayName(name_);
   auto* settings = currentView<KRMOfflineSettingsView>();
-  if (settings == nullptr || !shown(settings->getWifiButton())) return failed("no WiFi tile");
+  if (settings == nullptr || !shown(settings->getWifiButton())) return failedStep("no WiFi tile");
   journey_->app().tap(*settings->getWifiButton()->getMenuItem());
   if (!settle([] { return currentView<KRMMainMenuView>() != nullptr; }, kStepSeconds)) {
-    return failed("the WiFi tile led nowhere");
+    return failedStep("the WiFi tile led nowhere");
   }
   return {};
 }
 
 DeviceSteps::Reply DeviceSteps::host(const std::string&) {
   auto* menu = currentView<KRMMainMenuView>();
-  if (menu == nullptr || !shown(menu->getCreateButton())) return failed("no create button");
+  if (menu == nullptr || !shown(menu->getCreateButton())) return failedStep("no create button");
   journey_->app().tap(*menu->getCreateButton()->getMenuItem());
   if (!settle([] { return currentView<KRMCreateGameView>() != nullptr; }, kStepSeconds)) {
-    return failed("the create button led nowhere");
+    return failedStep("the create button led nowhere");
   }
-  const bool walked = walkWizard([]() -> engine::Node* {
-    auto* wizard = currentView<KRMCreateGameView>();
-    return wizard && shown(wizard->getCreateButton()) ? wizard->getCreateButton()->getMenuItem() : nullptr;
-  });
-  if (!walked) return failed("the wizard never offered its create button");
-  if (!settle([this] { return journey_->atTable(); }, kStepSeconds)) return failed("no table came");
+  const bool walked = walkWizard(
+      []() -> engine::Node* {
+        auto* wizard = currentView<KRMCreateGameView>();
+        return wizard && shown(wizard->getCreateButton()) ? wizard->getCreateButton()->getMenuItem()
+                                                          : nullptr;
+      },
+      kStepSeconds);
+  if (!walked) return failedStep("the wizard never offered its create button");
+  if (!settle([this] { return journey_->atTable(); }, kStepSeconds)) return failedStep("no table came");
   return {};
 }
 
 DeviceSteps::Reply DeviceSteps::join(const std::string& host) {
   auto* menu = currentView<KRMMainMenuView>();
-  if (menu == nullptr || !shown(menu->getJoinButton())) return failed("no join button");
+  if (menu == nullptr || !shown(menu->getJoinButton())) return failedStep("no join button");
   journey_->app().tap(*menu->getJoinButton()->getMenuItem());
-  if (!findGame(kAdvertisedPrefix + host)) return failed("the list never showed " + host + "'s game");
+  if (!findGame(kAdvertisedPrefix + host)) return failedStep("the list never showed " + host + "'s game");
   journey_->app().tap(kAdvertisedPrefix + host);
   if (!settle([] { return currentView<KRMJoinGameView>() != nullptr; }, kStepSeconds)) {
-    return failed("the game in the list led nowhere");
+    return failedStep("the game in the list led nowhere");
   }
-  const bool walked = walkWizard([]() -> engine::Node* {
-    auto* wizard = currentView<KRMJoinGameView>();
-    return wizard && shown(wizard->getJoinButton()) ? wizard->getJoinButton()->getMenuItem() : nullptr;
-  });
-  if (!walked) return failed("the wizard never offered its join button");
+  const bool walked = walkWizard(
+      []() -> engine::Node* {
+        auto* wizard = currentView<KRMJoinGameView>();
+        return wizard && shown(wizard->getJoinButton()) ? wizard->getJoinButton()->getMenuItem() : nullptr;
+      },
+      kStepSeconds);
+  if (!walked) return failedStep("the wizard never offered its join button");
   const std::string refused = localizedText(TextId::RejectedByHost);
   if (!settle([&] { return journey_->atTable() || journey_->app().shows(refused); }, kStepSeconds)) {
-    return failed("neither a table nor a refusal came");
+    return failedStep("neither a table nor a refusal came");
   }
   return {.text = journey_->app().shows(refused) ? "refused" : "table"};
 }
@@ -200,28 +165,6 @@ bool DeviceSteps::findGame(const std::string& row) {
   return true;
 }
 
-/// A page slides in before its buttons take touches: each tap waits until the last page has settled.
-bool DeviceSteps::walkWizard(const std::function<engine::Node*()>& finalButton) {
-  int framesSinceTap = kPageFrames;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStepSeconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (framesSinceTap >= kPageFrames) {
-      if (engine::Node* button = finalButton()) {
-        journey_->app().tap(*button);
-        return true;
-      }
-      auto* wizard = currentView<KRMCreateGameView>();
-      if (wizard != nullptr && shown(wizard->getNextButton())) {
-        journey_->app().tap(*wizard->getNextButton()->getMenuItem());
-        framesSinceTap = 0;
-      }
-    }
-    frame();
-    ++framesSinceTap;
-  }
-  return false;
-}
-
 DeviceSteps::Reply DeviceSteps::admit(const std::string& argument) {
   std::istringstream words(argument);
   std::string answer;
@@ -230,7 +173,7 @@ DeviceSteps::Reply DeviceSteps::admit(const std::string& argument) {
   const std::string question =
       localizedText(TextId::Allow) + " " + newcomer + " " + localizedText(TextId::ToJoinQuestion);
   if (!settle([&] { return journey_->app().shows(question); }, kStepSeconds)) {
-    return failed("the host was never asked about " + newcomer);
+    return failedStep("the host was never asked about " + newcomer);
   }
   journey_->app().tap(localizedImagePath(answer == "yes" ? ImageId::YesButton : ImageId::NoButton));
   return {};
@@ -240,13 +183,13 @@ DeviceSteps::Reply DeviceSteps::robot(const std::string& argument) {
   const int seat = std::atoi(argument.c_str());
   KRMDovrinGameLayer* scene = journey_->scene();
   KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
-  if (plate == nullptr) return failed("no seat " + argument);
+  if (plate == nullptr) return failedStep("no seat " + argument);
   if (!settle(
           [&] {
             return plate->getOptionType() == KRMPlayerOptions::kAddOrvek && shown(plate->getOptionButton());
           },
           kStepSeconds)) {
-    return failed("seat " + argument + " never offered the computer player");
+    return failedStep("seat " + argument + " never offered the computer player");
   }
   journey_->app().tap(*plate->getOptionButton()->getMenuItem());
   journey_->app().tap(kAddOrvekPicture);
@@ -256,20 +199,20 @@ DeviceSteps::Reply DeviceSteps::robot(const std::string& argument) {
         return user != nullptr && user->isOrvek();
       },
       kStepSeconds);
-  return seated ? Reply{} : failed("the computer player did not sit at " + argument);
+  return seated ? Reply{} : failedStep("the computer player did not sit at " + argument);
 }
 
 DeviceSteps::Reply DeviceSteps::sit(const std::string& argument) {
   const int seat = std::atoi(argument.c_str());
   KRMDovrinGameLayer* scene = journey_->scene();
   KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
-  if (plate == nullptr) return failed("no seat " + argument);
+  if (plate == nullptr) return failedStep("no seat " + argument);
   if (!settle([&] { return shown(plate->getSitButton()); }, kStepSeconds)) {
-    return failed("seat " + argument + " never offered to sit");
+    return failedStep("seat " + argument + " never offered to sit");
   }
   journey_->app().tap(*plate->getSitButton()->getMenuItem());
   KRMGameEngine* client = scene->getFacade()->getGameEngine();
-  if (!settle([&] { return client->getOwnSeat() == seat; }, kStepSeconds)) return failed("not seated");
+  if (!settle([&] { return client->getOwnSeat() == seat; }, kStepSeconds)) return failedStep("not seated");
   return {};
 }
 
@@ -278,9 +221,9 @@ DeviceSteps::Reply DeviceSteps::ready(const std::string&) {
   KRMReadyButton* ready = scene ? scene->getReadyButton() : nullptr;
   KRMButton* button = ready ? ready->getButton() : nullptr;
   if (button == nullptr || !settle([&] { return shown(button); }, kStepSeconds))
-    return failed("no ready button");
+    return failedStep("no ready button");
   journey_->app().tap(*button->getMenuItem());
-  if (!settle([&] { return !shown(button); }, kStepSeconds)) return failed("the ready button stayed");
+  if (!settle([&] { return !shown(button); }, kStepSeconds)) return failedStep("the ready button stayed");
   return {};
 }
 
@@ -296,7 +239,7 @@ DeviceSteps::Reply DeviceSteps::pause(const std::string&) {
 
 DeviceSteps::Reply DeviceSteps::awaitOver(const std::string&) {
   TouchPlayer& player = journey_->player();
-  if (!settle([&] { return player.sawGameOver(); }, kGameSeconds)) return failed("the game did not end");
+  if (!settle([&] { return player.sawGameOver(); }, kGameSeconds)) return failedStep("the game did not end");
   return {.text = journey_->app().shows(localizedText(TextId::RedWonGame)) ? "red" : "blue"};
 }
 
@@ -304,14 +247,14 @@ DeviceSteps::Reply DeviceSteps::awaitCards(const std::string& argument) {
   const int count = std::atoi(argument.c_str());
   TouchPlayer& player = journey_->player();
   if (!settle([&] { return player.cardsPlayed >= count; }, kGameSeconds))
-    return failed("too few cards played");
+    return failedStep("too few cards played");
   return {};
 }
 
 DeviceSteps::Reply DeviceSteps::awaitTricks(const std::string& argument) {
   const std::size_t count = std::strtoul(argument.c_str(), nullptr, 10);
   if (!settle([&] { return record_.tricks().size() >= count; }, kGameSeconds))
-    return failed("too few tricks");
+    return failedStep("too few tricks");
   return {};
 }
 
@@ -321,7 +264,7 @@ DeviceSteps::Reply DeviceSteps::awaitLost(const std::string&) {
   const std::string ended = localizedText(TextId::GameDisconnected);
   App& app = journey_->app();
   if (!settle([&] { return app.shows(dropped) || app.shows(ended); }, kStepSeconds)) {
-    return failed("nobody said that the room was gone");
+    return failedStep("nobody said that the room was gone");
   }
   const std::string said = app.shows(dropped) ? "295" : "126";
   KRMPopupView* popup = rootOf().getCurrentMessagePopup();
@@ -336,7 +279,7 @@ DeviceSteps::Reply DeviceSteps::awaitLost(const std::string&) {
                       dynamic_cast<KRMMainScreenController*>(root.getCurrentController()) != nullptr;
     return menu && root.getCurrentMessagePopup() == nullptr && root.getUIHolder()->isVisible();
   };
-  if (!settle(onMenus, kStepSeconds)) return failed("no menu after the message");
+  if (!settle(onMenus, kStepSeconds)) return failedStep("no menu after the message");
   const bool home = dynamic_cast<KRMMainScreenController*>(rootOf().getCurrentController()) != nullptr;
   return {.text = said + (home ? " home" : " menu")};
 }
@@ -344,23 +287,23 @@ DeviceSteps::Reply DeviceSteps::awaitLost(const std::string&) {
 DeviceSteps::Reply DeviceSteps::chat(const std::string& text) {
   App& app = journey_->app();
   KRMDovrinGameLayer* scene = journey_->scene();
-  if (scene == nullptr || !app.shows(kChatPicture)) return failed("no chat button");
+  if (scene == nullptr || !app.shows(kChatPicture)) return failedStep("no chat button");
   app.tap(kChatPicture);
   KRMChatHistory* history = scene->getChatHistory();
   if (!settle([&] { return history->getTextField()->isAttachedToKeyboard(); }, kStepSeconds)) {
-    return failed("the chat field took no keyboard");
+    return failedStep("the chat field took no keyboard");
   }
   app.type(text);
   app.pressEnter();
   // Sent: the player closes the chat, which leaves the table as it was.
   if (shown(history->getCloseButton())) app.tap(*history->getCloseButton()->getMenuItem());
-  if (!settle([&] { return !drawn(history); }, kStepSeconds)) return failed("the chat stayed open");
+  if (!settle([&] { return !drawn(history); }, kStepSeconds)) return failedStep("the chat stayed open");
   return {};
 }
 
 DeviceSteps::Reply DeviceSteps::awaitChat(const std::string& text) {
   KRMDovrinGameLayer* scene = journey_->scene();
-  if (scene == nullptr) return failed("no table");
+  if (scene == nullptr) return failedStep("no table");
   const auto heard = [&] {
     for (const std::string& line : scene->getChatHistory()->getLines()) {
       if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) {
@@ -369,7 +312,7 @@ DeviceSteps::Reply DeviceSteps::awaitChat(const std::string& text) {
     }
     return false;
   };
-  if (!settle(heard, kStepSeconds)) return failed("no chat line ends with " + text);
+  if (!settle(heard, kStepSeconds)) return failedStep("no chat line ends with " + text);
   return {.text = joined(scene->getChatHistory()->getLines(), " | ")};
 }
 
@@ -379,7 +322,7 @@ DeviceSteps::Reply DeviceSteps::record(const std::string&) {
 
 DeviceSteps::Reply DeviceSteps::seat(const std::string&) {
   KRMDovrinGameLayer* scene = journey_->scene();
-  if (scene == nullptr) return failed("no table");
+  if (scene == nullptr) return failedStep("no table");
   return {.text = std::to_string(scene->getFacade()->getGameEngine()->getOwnSeat())};
 }
 

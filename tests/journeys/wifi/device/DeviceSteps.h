@@ -23,11 +23,12 @@
 #include <vector>
 
 #include "tests/journeys/Journey.h"
+#include "tests/journeys/wifi/device/DeviceDriver.h"
 #include "tests/journeys/wifi/device/TableRecord.h"
 
 namespace dovrin::test {
 
-class DeviceSteps {
+class DeviceSteps : public DeviceDriver {
  public:
   struct Options {
     std::string name;
@@ -36,22 +37,15 @@ class DeviceSteps {
     std::string address;
     long seed = 1;
   };
-  struct Reply {
-    bool ok = true;
-    std::string text;
-  };
-
   explicit DeviceSteps(const Options& options);
-  ~DeviceSteps();
+  ~DeviceSteps() override;
 
   /// Takes one step; the reply says what came of it.
-  Reply run(const std::string& line);
+  Reply run(const std::string& line) override;
   /// One frame of the clock: the seat is played when the device plays, and the table is recorded.
-  void frame();
+  void frame() override;
   /// Whether the device has work between steps (it plays), so that it should not wait for input.
-  bool busy() const { return playing_; }
-  /// What the screen shows, for an error.
-  std::string onScreen() const;
+  bool busy() const override { return playing_; }
 
  private:
   using Step = Reply (DeviceSteps::*)(const std::string& argument);
@@ -59,9 +53,6 @@ class DeviceSteps {
     const char* name;
     Step step;
   };
-
-  /// Frames until `done` holds; false when `seconds` of real time pass first.
-  bool settle(const std::function<bool()>& done, double seconds);
 
   Reply start(const std::string& argument);
   Reply host(const std::string& argument);
@@ -82,13 +73,10 @@ class DeviceSteps {
   Reply seat(const std::string& argument);
   Reply texts(const std::string& argument);
 
-  /// Taps the wizard's next button until its final button shows, then taps that.
-  bool walkWizard(const std::function<engine::Node*()>& finalButton);
   bool findGame(const std::string& row);
   static const Command kCommands[];
 
   std::string name_;
-  std::unique_ptr<Journey> journey_;
   TableRecord record_;
   bool playing_ = false;
 };

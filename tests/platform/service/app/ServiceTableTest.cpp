@@ -60,8 +60,7 @@ class AppAtServiceTable : public ::testing::Test {
   /// The app's table, created by the app at seat 0, with bob at seat 1 by instant play and the computer
   /// player, added from the app, at 2 and 3; dealt.
   void sitDown() {
-    service_ =
-        std::make_unique<GameServiceProcess>(folder_.path() + "/data", folder_.path() + "/service.log");
+    service_ = std::make_unique<ServiceProcess>(folder_.path() + "/data", folder_.path() + "/service.log");
     ASSERT_NE(service_->gamePort(), 0);
     app_ = std::make_unique<ServiceTable>(service_->gamePort(), ids_[0], "alice");
     dovrin::test::NotificationLog navigation;
@@ -101,7 +100,7 @@ class AppAtServiceTable : public ::testing::Test {
   TempFolder folder_;
   std::vector<std::int64_t> ids_;
   std::int64_t startingLeaves_ = 0;
-  std::unique_ptr<GameServiceProcess> service_;
+  std::unique_ptr<ServiceProcess> service_;
   std::unique_ptr<ServiceTable> app_;
   std::unique_ptr<GameClient> bob_;
   int gameId_ = 0;
