@@ -1,6 +1,7 @@
 // The messages around the score: the hand number, the totals, the score sheet, the end of a hand, a new
 // deal, the end of the game or of a vote, the winnings, the fast-play report, the entry fee, the texts, the
 // sudden-death clock, the turn time and the background.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -77,6 +78,11 @@ void KRMGameEngine::playRoundSound() {
 }
 
 void KRMGameEngine::onInGameMessage(const Fields& fields) {
+  // A refused vote is over: the next game over is the game's own result again.
+  constexpr int kVoteRefusals[] = {14, 15, 16};
+  const int kind = numberAt(fields, 1);
+  if (std::find(std::begin(kVoteRefusals), std::end(kVoteRefusals), kind) != std::end(kVoteRefusals))
+    voteKind_ = kNoVote;
   if (KRMDovrinGameLayer* table = scene()) table->displayGenericMessage(fields);
 }
 
@@ -155,9 +161,9 @@ void KRMGameEngine::playMatchSound(bool redWon) {
 
 void KRMGameEngine::onAllPassed(const Fields& /*fields*/) {
   initNewFattiyeh();
-  if (voteKind_ == kRestartDealVote) {
-    if (KRMDovrinGameLayer* table = scene()) table->drawVoteRestartFatteyeh();
-  }
+  // A redeal settles only a vote to deal again; a vote about the game stays open across it.
+  if (voteKind_ != kRestartDealVote) return;
+  if (KRMDovrinGameLayer* table = scene()) table->drawVoteRestartFatteyeh();
   voteKind_ = kNoVote;
 }
 

@@ -265,6 +265,39 @@ TEST_F(ClientOnlineTest, VotesAreRefusedWithAReasonUntilTheyMayBeAsked) {
   EXPECT_EQ(engine().getVoteKind(), 0);
 }
 
+/// A vote is settled by its own result: a redeal settles only a vote to deal again, and a refusal ends any.
+TEST_F(ClientOnlineTest, AVoteAboutTheGameLastsAcrossARedealAndARefusalEndsIt) {
+  seatAt0("404,404,404");
+  say({"16,1,1,1,1"});
+  EXPECT_EQ(next(), "109,77,9001,1,0");
+  struct Case {
+    void (KRMGameEngine::*answer)();
+    std::vector<std::string> received;
+    int kindAfter;
+  };
+  const Case cases[] = {
+      {&KRMGameEngine::drawConfirmed, {"93"}, 1},
+      {&KRMGameEngine::restartGameConfirmed, {"93"}, 3},
+      {&KRMGameEngine::restartFatteyehConfirmed, {"93"}, 0},
+      {&KRMGameEngine::drawConfirmed, {"15,14,0,0,1"}, 0},
+      {&KRMGameEngine::restartFatteyehConfirmed, {"15,15,0,0,1"}, 0},
+      {&KRMGameEngine::restartGameConfirmed, {"15,16,0,0,1"}, 0},
+      {&KRMGameEngine::drawConfirmed, {"15,13,0,1,|,1"}, 1},
+  };
+  for (const Case& c : cases) {
+    (engine().*c.answer)();
+    next();
+    sayAndWait(c.received);
+    EXPECT_EQ(engine().getVoteKind(), c.kindAfter) << c.received.front();
+  }
+  // The draw vote still open across the redeal ends the game as a draw, not with a winner.
+  engine().drawConfirmed();
+  next();
+  sayAndWait({"93", "91,2,20,12,0,0"});
+  EXPECT_FALSE(table_.app().shows("RED team Won!"));
+  EXPECT_EQ(engine().getVoteKind(), 0);
+}
+
 TEST_F(ClientOnlineTest, QuittingAStartedGameAsksTheServiceWhatItCostsAndAsksAgain) {
   const auto asks = [this](const std::string& question) {
     return table_.app().stepUntil([&] { return table_.app().shows(question); }, 2);
