@@ -7,6 +7,7 @@
 #include "foundation/kit/KRMBaseController.h"
 #include "foundation/kit/KRMBaseView.h"
 #include "foundation/kit/KRMPopupView.h"
+#include "foundation/kit/KRMWorkingIndicator.h"
 #include "foundation/navigation/Actions.h"
 #include "foundation/navigation/Navigation.h"
 #include "foundation/sound/KRMSoundManager.h"
@@ -19,6 +20,10 @@
 #include "screens/account/KRMProfileController.h"
 #include "screens/account/KRMRegistrationController.h"
 #include "screens/account/KRMSignUpScreenController.h"
+#include "screens/friends/KRMFriendInvitationLayer.h"
+#include "screens/friends/KRMFriendsList.h"
+#include "screens/friends/KRMFriendsListItemPopUp.h"
+#include "screens/friends/KRMInvitationPopup.h"
 #include "screens/help/KRMHelpPopup.h"
 #include "screens/help/KRMHintsView.h"
 #include "screens/help/KRMHowToPlayViewController.h"
@@ -31,6 +36,8 @@
 #include "screens/setup/KRMOfflineSettingsViewController.h"
 #include "screens/start/KRMLetsPlayScreenController.h"
 #include "screens/start/KRMSplashController.h"
+#include "screens/store/KRMInAppPurchasePopup.h"
+#include "screens/store/KRMStoreViewController.h"
 #include "services/bridges/KRMFlurryAnalyticsBridge.h"
 #include "services/bridges/KRMGoogleAnalyticsBridge.h"
 #include "services/bridges/KRMNetworkConnectionBridge.h"
@@ -46,6 +53,7 @@ KRMDovrinUILayer* liveRoot = nullptr;
 const engine::Color4B kClear{255, 255, 255, 0};
 const engine::Color4B kBlack{0, 0, 0, 255};
 constexpr engine::Vec2 kPatternPosition{240, 160};
+constexpr engine::Size kWindow{480, 320};
 constexpr char kOnline[] = "1";
 constexpr char kOffline[] = "0";
 /// The lobby of a signed-in member is opened with this gender; a guest's comes from the avatar.
@@ -113,6 +121,7 @@ bool KRMDovrinUILayer::init() {
   engine::NotificationCenter::getInstance().addObserver(
       this, std::string(kNavigation), [this](engine::Object* object) { notificationHandler(object); });
   createControllers();
+  observeInvitationLists();
   buildLayers();
   splash_->constructView();
   currentView_ = engine::Ref<KRMBaseView>(splash_->getView());
@@ -141,6 +150,7 @@ void KRMDovrinUILayer::createControllers() {
   offlineSettings_ = makeController<KRMOfflineSettingsViewController>(model);
   howToPlay_ = makeController<KRMHowToPlayViewController>(model);
   gamesPoller_ = makeController<KRMGamesPollerController>(model);
+  createStoreController();
 }
 
 void KRMDovrinUILayer::buildLayers() {
@@ -396,6 +406,19 @@ void KRMDovrinUILayer::closeMessagePopup() {
 
 void KRMDovrinUILayer::removeCurrentViewActivity() {
   if (currentView_) currentView_->removeActivity();
+}
+
+engine::Ref<KRMWorkingIndicator> KRMDovrinUILayer::showWorkingIndicator(std::string_view message) {
+  constexpr engine::Size kArea{300, 100};
+  engine::Ref<KRMWorkingIndicator> indicator =
+      KRMWorkingIndicator::createWithFrame({0, 0, kArea.width, kArea.height});
+  if (!indicator) return indicator;
+  addPopup(indicator.get());
+  indicator->setInfoMessage(message);
+  const engine::Size area = KRMWorkingIndicator::areaSize(message, kArea);
+  indicator->setPosition({(kWindow.width - area.width) * 0.5f, (kWindow.height - area.height) * 0.5f});
+  indicator->setContentSize(kArea);
+  return indicator;
 }
 
 /// What waited for the old lobby's connection goes with it.

@@ -3,7 +3,7 @@
 // stack of popups, shows the menus over or under the table, owns the lobby, and is the one receiver of
 // "navigation": each action is a small handler in the routing table of its group, one source file each
 // (`KRMDovrinUILayer_start.cpp`, `_lobby.cpp`, `_wifi.cpp`, `_hints.cpp`, `_menu.cpp`, `_online.cpp`,
-// `_back.cpp`).
+// `_account.cpp`, `_friends.cpp`, `_invitations.cpp`, `_store.cpp`, `_back.cpp`).
 #pragma once
 
 #include <span>
@@ -43,6 +43,13 @@ class KRMSoundManager;
 class KRMSplashController;
 class KRMButton;
 class KRMDovrinGameLayer;
+class KRMFriendsList;
+class KRMFriendInvitationLayer;
+class KRMFriendsListItemPopUp;
+class KRMInvitationPopup;
+class KRMStoreViewController;
+class KRMInAppPurchasePopup;
+class KRMWorkingIndicator;
 
 class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
  public:
@@ -147,6 +154,18 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
 
   /// The help popup tells the root object that it closed itself.
   void setHelpPopup(KRMHelpPopup* popup);
+  /// The Orvek level chooser tells its delegate that it closed itself.
+  void setInAppPurchasePopup(KRMInAppPurchasePopup* popup);
+
+  // The friends list opened at the table, the add-friend popup and the friend profile popup, each on the
+  // popup stack; closing one takes it off the stack and forgets it.
+  void addFriendList();
+  void removeFriendList();
+  void addFriendInvitationDialog(int kind);
+  void removeFriendInvitationDialog();
+  /// Item type 1 is the member's own profile (index -1), 2 a friend seen from the table, 3 from the menu.
+  void addFriendMessageDialog(int index, int itemType, bool isInGame, engine::Dictionary* gameData);
+  void removeFriendMessageDialog();
 
   // What the screens, the back key and the tests look at.
   KRMBaseController* getCurrentController() const { return current_.get(); }
@@ -161,6 +180,15 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   KRMSettingsPopup* getSettingsPopup() const { return settingsPopup_.get(); }
   KRMPopupView* getQuitDialog() const { return quitDialog_.get(); }
   KRMHelpPopup* getHelpPopup() const { return helpPopup_.get(); }
+  KRMFriendsList* getFriendsList() const { return friendsList_.get(); }
+  KRMFriendInvitationLayer* getFriendInvitationLayer() const { return friendInvitationLayer_.get(); }
+  KRMFriendsListItemPopUp* getFriendProfilePopup() const { return friendProfilePopup_.get(); }
+  KRMPopupView* getDeleteFriendConfirmation() const { return deleteFriendConfirmation_.get(); }
+  KRMInvitationPopup* getInvitationPopup() const { return invitationPopup_.get(); }
+  KRMPopupView* getGameAcceptWarning() const { return gameAcceptWarning_.get(); }
+  KRMInAppPurchasePopup* getInAppPurchasePopup() const { return inAppPurchasePopup_.get(); }
+  KRMWorkingIndicator* getNotificationUpdateIndicator() const { return notificationUpdateIndicator_.get(); }
+  KRMWorkingIndicator* getAddFriendLoadingIndicator() const { return addFriendLoadingIndicator_.get(); }
   bool isGuest() const { return guest_; }
   bool isOfflineGame() const { return offlineGame_; }
 
@@ -175,6 +203,7 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   KRMOfflineSettingsViewController* getOfflineSettingsController() const { return offlineSettings_.get(); }
   KRMHowToPlayViewController* getHowToPlayController() const { return howToPlay_.get(); }
   KRMGamesPollerController* getGamesPoller() const { return gamesPoller_.get(); }
+  KRMStoreViewController* getStoreController() const { return store_.get(); }
   // The account forms: logging in, the e-mail sign-up and the completion of a social-network sign-up, and
   // the avatar steps of the two sign-ups.
   KRMLoginController* getLoginController() const { return login_.get(); }
@@ -195,6 +224,9 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   struct WifiActions;
   struct AccountActions;
   struct OnlineActions;
+  struct FriendActions;
+  struct InvitationActions;
+  struct StoreActions;
   static std::span<const Route> startRoutes();
   static std::span<const Route> lobbyRoutes();
   static std::span<const Route> hintRoutes();
@@ -202,11 +234,19 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   static std::span<const Route> wifiRoutes();
   static std::span<const Route> accountRoutes();
   static std::span<const Route> onlineRoutes();
+  static std::span<const Route> friendRoutes();
+  static std::span<const Route> invitationRoutes();
+  static std::span<const Route> storeRoutes();
   static Handler findHandler(std::string_view action);
 
   void createControllers();
   /// The account forms and avatar steps, defined with their group's actions.
   void createAccountControllers();
+  /// The store's controller, the keeper of the item stock, defined with the store's actions.
+  void createStoreController();
+  /// Observes the member's lists of friend requests, missed game invitations and accepted friend requests
+  /// and the lobby's game invitations, defined with the notifications' actions.
+  void observeInvitationLists();
   void buildLayers();
   void addBackgroundPattern();
   void updatePopupLayer();
@@ -221,6 +261,13 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   /// Removes the current message popup (from the stack too) and forgets it.
   void closeMessagePopup();
   void removeCurrentViewActivity();
+  /// An activity indicator with the message, centred on the popup stack.
+  engine::Ref<KRMWorkingIndicator> showWorkingIndicator(std::string_view message);
+  /// Takes a popup off the popup stack (and its parent) and forgets it; nothing when none is held.
+  template <class Popup>
+  void closeAndForget(engine::Ref<Popup>& popup) {
+    if (engine::Ref<Popup> closing = std::move(popup)) removePopup(closing.get());
+  }
   /// Releases the lobby, which first quits its table, and forgets it.
   void dropLobby();
   /// Drops any lobby and opens the online one for the signed-in member, connecting it.
@@ -278,6 +325,7 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   engine::Ref<KRMLoginController> login_;
   engine::Ref<KRMGenderSelectionControllerForFacebook> socialGenderSelection_;
   engine::Ref<KRMGenderSelectionViewController> genderSelection_;
+  engine::Ref<KRMStoreViewController> store_;
 
   engine::Ref<engine::LayerColor> appHolder_;
   engine::Ref<engine::LayerColor> lobbyViewPort_;
@@ -324,6 +372,17 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   // The online group's question before a friend is removed, and its wait for a nickname search.
   engine::Ref<KRMPopupView> deleteFriendConfirmation_;
   engine::Ref<KRMPopupView> nicknameSearchIndicator_;
+  // The friends group's dialogs.
+  engine::Ref<KRMFriendsList> friendsList_;
+  engine::Ref<KRMFriendInvitationLayer> friendInvitationLayer_;
+  engine::Ref<KRMFriendsListItemPopUp> friendProfilePopup_;
+  engine::Ref<KRMWorkingIndicator> addFriendLoadingIndicator_;
+  // The notifications group's popup, its wait and the warning before leaving a table for an invitation.
+  engine::Ref<KRMInvitationPopup> invitationPopup_;
+  engine::Ref<KRMWorkingIndicator> notificationUpdateIndicator_;
+  engine::Ref<KRMPopupView> gameAcceptWarning_;
+  // The store group's Orvek level chooser.
+  engine::Ref<KRMInAppPurchasePopup> inAppPurchasePopup_;
 };
 
 }  // namespace dovrin

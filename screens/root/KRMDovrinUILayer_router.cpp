@@ -8,8 +8,9 @@ namespace dovrin {
 KRMDovrinUILayer::Handler KRMDovrinUILayer::findHandler(std::string_view action) {
   static const std::unordered_map<std::string_view, Handler> routes = [] {
     std::unordered_map<std::string_view, Handler> table;
-    for (std::span<const Route> group : {startRoutes(), lobbyRoutes(), wifiRoutes(), hintRoutes(),
-                                         menuRoutes(), onlineRoutes(), accountRoutes()}) {
+    for (std::span<const Route> group :
+         {startRoutes(), lobbyRoutes(), wifiRoutes(), hintRoutes(), menuRoutes(), onlineRoutes(),
+          accountRoutes(), friendRoutes(), invitationRoutes(), storeRoutes()}) {
       for (const Route& route : group) table.emplace(route.action, route.handler);
     }
     return table;

@@ -1,0 +1,7 @@
+#include "screens/root/KRMDovrinUILayer.h"
+
+namespace dovrin {
+
+std::span<const KRMDovrinUILayer::Route> KRMDovrinUILayer::friendRoutes() { return {}; }
+
+}  // namespace dovrin
