@@ -24,6 +24,8 @@ class ServiceOnPorts {
 
   int port() const { return port_; }
   bool running() const { return pid_ > 0; }
+  /// The running program's process id, -1 when it is not running.
+  pid_t pid() const { return pid_; }
 
  private:
   std::string dataDir_;
