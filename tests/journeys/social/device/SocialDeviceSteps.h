@@ -1,0 +1,87 @@
+// The steps of a member's app among friends, on top of the online road's (`OnlineDeviceSteps`): what the
+// member owns as the app keeps it, and, by real touches, the gestures at the table. A step that the online
+// road knows is handed to it.
+//
+//   member                the signed-in member's id
+//   balance               the crystals that the app keeps for the member
+//   await-balance N       waits until the app keeps N crystals for the member
+//   stock ID              the count of the item that the app keeps, "0" for none
+//   await-stock ID N      waits until that count is N
+//   seat-of NAME          the seat at which the table shows that player, in this table's numbering
+//   sheesha-of NAME       waits until that player's figure at the table wears a sheesha: its item id
+//   gesture-buy ID        opens the table's gesture panel, taps the gesture, which the member owns none of,
+//                         and its buy button, and sees the wait or the message that follows: its text
+//   await-answer          waits until the app has its answers from the service and ends its waits: the
+//                         message then shown, or nothing
+//   gesture-send ID SEAT  opens the panel, taps the owned gesture and then the player at the seat
+//   await-gesture ID      waits until this table has played that gesture; the gestures played, in order
+//   await-table           waits until a table is what the member sees
+//   message               the message shown now, or nothing
+//   messages              every message shown since this step was last taken, in order
+//   close-message         the message's button
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/journeys/tables/device/OnlineDeviceSteps.h"
+
+namespace dovrin {
+class KRMGesturesView;
+}  // namespace dovrin
+
+namespace dovrin::test {
+
+class SocialDeviceSteps : public OnlineDeviceSteps {
+ public:
+  using OnlineDeviceSteps::OnlineDeviceSteps;
+
+  Reply run(const std::string& line) override;
+  /// One frame of the online road's, noting the messages that show and the gestures that start to play.
+  void frame() override;
+
+ private:
+  using Step = Reply (SocialDeviceSteps::*)(const std::string& argument);
+  struct Command {
+    const char* name;
+    Step step;
+  };
+
+  /// Frames until the app has no web request, purchase or wait of its own left.
+  bool settleRequests();
+  /// The text of the message popup on screen, or nothing.
+  static std::string messageShown();
+  /// The table's gesture panel, opened and still; null when there is none.
+  KRMGesturesView* openGestures();
+  void noteGestures();
+  void noteMessages();
+  /// The seat at which the table shows that player; -1 when none shows after a while.
+  int seatNamed(const std::string& name);
+
+  Reply member(const std::string& argument);
+  Reply balance(const std::string& argument);
+  Reply awaitBalance(const std::string& argument);
+  Reply stock(const std::string& argument);
+  Reply awaitStock(const std::string& argument);
+  Reply seatOf(const std::string& argument);
+  Reply sheeshaOf(const std::string& argument);
+  Reply gestureBuy(const std::string& argument);
+  Reply awaitAnswer(const std::string& argument);
+  Reply gestureSend(const std::string& argument);
+  Reply awaitGesture(const std::string& argument);
+  Reply awaitTable(const std::string& argument);
+  Reply message(const std::string& argument);
+  Reply messages(const std::string& argument);
+  Reply closeMessage(const std::string& argument);
+
+  static const Command kCommands[];
+
+  /// The gestures that have started to play at this table, in order, and those playing now.
+  std::vector<std::string> gesturesPlayed_;
+  std::vector<int> playing_;
+  /// The messages shown since the test last asked, and the one shown now.
+  std::vector<std::string> messagesSeen_;
+  std::string messageNow_;
+};
+
+}  // namespace dovrin::test
