@@ -1,7 +1,8 @@
 // Online tables between members' apps, each a process of its own running the whole app against one
 // dovrin-service on the loopback interface that the test starts, and played by real touches: one member
 // creates a table, another arrives by instant play, the computer player fills the rest, and a turn left
-// unplayed is played by the table; the service dies mid-game and the apps reconnect once it is back.
+// unplayed is played by the table; a vote for a draw passes; the service dies mid-game and the apps reconnect
+// once it is back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -77,6 +78,22 @@ TEST_F(OnlineTable, AMemberLeavesTurnsToTheTableThenBothFinishTheGameAndSeeTheir
     EXPECT_GT(saw.size(), winner(saw).size() + 1) << "the grape leaves won are shown: " << saw;
   }
   EXPECT_EQ(creator_->ask("record"), joiner_->ask("record")) << "both tables saw the same game";
+}
+
+/// After a hand, the creator asks for a draw; the joiner agrees, and so does the computer player: the game
+/// ends with no winner's sheet and the next one begins at both tables.
+TEST_F(OnlineTable, AVoteForADrawPassesAndTheNextGameBegins) {
+  ASSERT_NO_FATAL_FAILURE(seatEveryone());
+  creator_->ask("play");
+  joiner_->ask("play");
+  creator_->ask("await-hands 1");
+  creator_->ask("pause");
+  joiner_->ask("pause");
+  creator_->send("ask-draw");
+  const std::string question = joiner_->ask("vote yes");
+  creator_->answer();
+  EXPECT_FALSE(question.empty()) << "the joiner was asked";
+  both("await-new-game", "await-new-game");
 }
 
 TEST_F(OnlineTable, TheServiceDiesMidGameAndBothReconnectOnceItIsBack) {

@@ -143,6 +143,47 @@ TEST_F(GameTables, VotesPassWhenEveryoneAgreesAndFailOnARefusal) {
   }
 }
 
+/// A draw agreed after a hand ends the game: the next game's first score sheet has one row.
+TEST_F(GameTables, AGameDrawnByAVoteStartsTheNextGameFromNothing) {
+  DealtTable table = dealtTable();
+  const std::string g = std::to_string(table.gameId) + ",";
+  const std::string a = std::to_string(memberId("alice")), b = std::to_string(memberId("bob"));
+  TablePlayer alice(*table.alice, table.gameId, 0, memberId("alice"));
+  TablePlayer bob(*table.bob, table.gameId, 1, memberId("bob"));
+  const auto count = [&](const std::string& prefix) {
+    const std::vector<std::string>& got = table.alice->received();
+    return std::count_if(got.begin(), got.end(), [&](const std::string& m) { return m.starts_with(prefix); });
+  };
+  ASSERT_TRUE(playUntil({&alice, &bob}, [&] { return count(g + "97") >= 1; }));
+  table.alice->send(g + "601," + a);
+  ASSERT_TRUE(table.bob->waitForPrefix(g + "15,7,0,1,|," + a));
+  table.bob->send(g + "601," + b + ",1");
+  ASSERT_TRUE(table.alice->waitForPrefix(g + "91,"));
+  table.alice->send(g + "40,0");
+  ASSERT_TRUE(table.bob->waitForPrefix(g + "91,"));
+  for (TablePlayer* player : {&alice, &bob}) {
+    ASSERT_TRUE(player->step()) << "the draw ended the game";
+    player->playOn();
+  }
+  ASSERT_TRUE(playUntil({&alice, &bob}, [&] { return count(g + "97") >= 2; }));
+  // The sheet of the hand that ended: rows of four numbers (red's hand score and total, blue's), where a
+  // hand of passes scores nothing; before it there are only such hands of the new game.
+  const std::vector<std::string>& got = table.alice->received();
+  const auto sheet =
+      std::find_if(got.rbegin(), got.rend(), [&](const std::string& m) { return m.starts_with(g + "12,"); });
+  ASSERT_NE(sheet, got.rend());
+  const game::Fields fields = game::splitFields(sheet->substr(g.size()));
+  const std::size_t rows = std::stoul(fields.at(1));
+  ASSERT_EQ(fields.size(), 2 + 4 * rows) << *sheet;
+  for (std::size_t row = 0; row + 1 < rows; ++row) {
+    EXPECT_EQ(fields[2 + 4 * row], "0") << *sheet;
+    EXPECT_EQ(fields[4 + 4 * row], "0") << *sheet;
+  }
+  const std::size_t last = 2 + 4 * (rows - 1);
+  EXPECT_EQ(fields[last], fields[last + 1]) << "red's total is its first scored hand: " << *sheet;
+  EXPECT_EQ(fields[last + 2], fields[last + 3]) << "blue's total is its first scored hand: " << *sheet;
+}
+
 TEST_F(GameTables, TheComputerPlaysOnForAMemberWhoQuitsDropsOrIsSentAway) {
   enum class Goes { Quits, Drops, IsSentAway };
   for (const Goes goes : {Goes::Quits, Goes::Drops, Goes::IsSentAway}) {

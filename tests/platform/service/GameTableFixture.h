@@ -35,6 +35,8 @@ class TablePlayer {
   bool sawOnlyOwnHands() const { return foreignHands_ == 0; }
   /// The end of the game, once seen.
   const std::optional<std::string>& gameOver() const { return gameOver_; }
+  /// Goes on to the next game after the end of one.
+  void playOn() { gameOver_.reset(); }
   int movesMade() const { return moves_; }
 
  private:

@@ -1,5 +1,6 @@
 #include "tests/journeys/tables/device/OnlineDeviceSteps.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/widgets/EditBox.h"
+#include "platform/engine/widgets/Label.h"
 #include "screens/account/KRMGenderSelectionView.h"
 #include "screens/account/KRMLoginController.h"
 #include "screens/account/KRMLoginView.h"
@@ -18,10 +20,12 @@
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/menus/KRMMainMenuView.h"
 #include "screens/menus/KRMMainMenuViewController.h"
+#include "screens/settings/KRMSettingsPopup.h"
 #include "screens/setup/KRMCreateGameView.h"
 #include "screens/setup/KRMJoinGameView.h"
 #include "services/bridges/KRMAndHttpClient.h"
 #include "services/roster/KRMUserValueObject.h"
+#include "table/chat/KRMGenericMessagePopup.h"
 #include "table/client/KRMDataLocator.h"
 #include "table/client/KRMDovrinFacade.h"
 #include "table/client/KRMGameEngine.h"
@@ -59,6 +63,10 @@ const OnlineDeviceSteps::Command OnlineDeviceSteps::kCommands[] = {
     {"play", &OnlineDeviceSteps::play},
     {"pause", &OnlineDeviceSteps::pause},
     {"await-tricks", &OnlineDeviceSteps::awaitTricks},
+    {"await-hands", &OnlineDeviceSteps::awaitHands},
+    {"ask-draw", &OnlineDeviceSteps::askDraw},
+    {"vote", &OnlineDeviceSteps::vote},
+    {"await-new-game", &OnlineDeviceSteps::awaitNewGame},
     {"await-over", &OnlineDeviceSteps::awaitOver},
     {"await-lost", &OnlineDeviceSteps::awaitLost},
     {"reconnect", &OnlineDeviceSteps::reconnect},
@@ -236,6 +244,56 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::awaitTricks(const std::string& argum
   const std::size_t count = std::strtoul(argument.c_str(), nullptr, 10);
   if (!settle([&] { return record_.tricks().size() >= count; }, kGameSeconds))
     return failedStep("too few tricks");
+  return {};
+}
+
+OnlineDeviceSteps::Reply OnlineDeviceSteps::awaitHands(const std::string& argument) {
+  const long count = std::strtol(argument.c_str(), nullptr, 10);
+  const auto ended = [&] {
+    const std::vector<std::string>& tricks = record_.tricks();
+    return std::count(tricks.begin(), tricks.end(), std::string(TableRecord::kHandEnd)) >= count;
+  };
+  if (!settle(ended, kGameSeconds)) return failedStep("too few hands ended");
+  return {};
+}
+
+/// The table's settings, then its draw button: the member asks the table to end the game in a draw.
+OnlineDeviceSteps::Reply OnlineDeviceSteps::askDraw(const std::string&) {
+  KRMSettingsPopup* settings = journey_->openTableSettings();
+  if (settings == nullptr || !shown(settings->getDrawButton())) return failedStep("no draw button");
+  journey_->app().tap(*settings->getDrawButton()->getMenuItem());
+  return {};
+}
+
+/// Waits for the table's question about a vote and answers it "yes" or "no"; the question asked.
+OnlineDeviceSteps::Reply OnlineDeviceSteps::vote(const std::string& answer) {
+  KRMDovrinGameLayer* scene = journey_->scene();
+  KRMGenericMessagePopup* popup = scene ? scene->getMessagePopup() : nullptr;
+  if (popup == nullptr || !settle([&] { return shown(popup->getYesButton()); }, kStepSeconds)) {
+    return failedStep("no vote was asked");
+  }
+  const std::string question = popup->getMessageLabel()->getString();
+  journey_->app().tap(*(answer == "yes" ? popup->getYesButton() : popup->getNoButton())->getMenuItem());
+  return {.text = question};
+}
+
+/// A game ended by a vote shows no game-over sheet, and the next game scores from nothing: in the first
+/// score sheet that comes after the vote, every row before the last is a hand of passes, and the last row's
+/// totals are its own scores.
+OnlineDeviceSteps::Reply OnlineDeviceSteps::awaitNewGame(const std::string&) {
+  KRMDovrinGameLayer* scene = journey_->scene();
+  KRMDovrinFacade* facade = scene ? scene->getFacade() : nullptr;
+  KRMDataLocator* state = facade ? facade->getDataLocator() : nullptr;
+  if (state == nullptr) return failedStep("no table");
+  const std::vector<KRMDataLocator::ScoreRow> before = state->getScores();
+  const auto sheetCame = [&] { return !state->getScores().empty() && state->getScores() != before; };
+  if (!settle(sheetCame, kGameSeconds)) return failedStep("no hand ended after the vote");
+  if (journey_->player().sawGameOver()) return failedStep("the game-over sheet came");
+  const std::vector<KRMDataLocator::ScoreRow>& rows = state->getScores();
+  const auto passed = [](const KRMDataLocator::ScoreRow& row) { return row[0] == "0" && row[2] == "0"; };
+  if (!std::all_of(rows.begin(), rows.end() - 1, passed)) return failedStep("the old game's hands stayed");
+  const KRMDataLocator::ScoreRow& last = rows.back();
+  if (last[0] != last[1] || last[2] != last[3]) return failedStep("the old game's totals stayed");
   return {};
 }
 

@@ -73,6 +73,10 @@ class OnlineDeviceSteps : public DeviceDriver {
   Reply play(const std::string& argument);
   Reply pause(const std::string& argument);
   Reply awaitTricks(const std::string& argument);
+  Reply awaitHands(const std::string& argument);
+  Reply askDraw(const std::string& argument);
+  Reply vote(const std::string& argument);
+  Reply awaitNewGame(const std::string& argument);
   Reply awaitOver(const std::string& argument);
   Reply awaitLost(const std::string& argument);
   Reply reconnect(const std::string& argument);
