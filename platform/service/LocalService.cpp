@@ -46,7 +46,7 @@ LocalService::LocalService(const ServiceOptions& options)
       game_(members_),
       gamePort_(game_.bind(options.gamePort)),
       accounts_(members_, closets_, gamePort_),
-      socialRoutes_(members_, social_),
+      socialRoutes_(members_, social_, [this] { return game_.tableCount(); }),
       storeRoutes_(members_, closets_),
       pushRoutes_(members_, social_),
       pictureRoutes_(members_) {

@@ -18,8 +18,6 @@ using httplib::Response;
 
 /// A member seen this recently counts as online.
 constexpr std::int64_t kOnlineWindowSeconds = 5 * 60;
-/// This service deals no cards: the tables run in the game service, which reports none of them here.
-constexpr std::int64_t kGamesRunHere = 0;
 /// The most notifications one reply lists, whatever count is asked for.
 constexpr std::int64_t kMostNotifications = 50;
 constexpr char kOnline[] = "1";
@@ -88,7 +86,7 @@ void SocialRoutes::install(httplib::Server& server) {
 
 void SocialRoutes::lobbyStatistics(const Request&, Response& response) {
   const std::int64_t players = members_.countActiveSince(onlineSince());
-  replyJson(response, JsonReply().set("PlayerCount", players).set("GameCount", kGamesRunHere).dump());
+  replyJson(response, JsonReply().set("PlayerCount", players).set("GameCount", gameCount_()).dump());
 }
 
 void SocialRoutes::friendList(const Request& request, Response& response) {

@@ -6,6 +6,9 @@
 
 #include <httplib.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "platform/service/MemberStore.h"
 #include "platform/service/SocialStore.h"
 
@@ -13,7 +16,9 @@ namespace dovrin::service {
 
 class SocialRoutes {
  public:
-  SocialRoutes(MemberStore& members, SocialStore& social) : members_(members), social_(social) {}
+  /// `gameCount` tells how many tables the game service has open.
+  SocialRoutes(MemberStore& members, SocialStore& social, std::function<std::int64_t()> gameCount)
+      : members_(members), social_(social), gameCount_(std::move(gameCount)) {}
 
   /// Adds the routes to `server`; this object must outlive it.
   void install(httplib::Server& server);
@@ -31,6 +36,7 @@ class SocialRoutes {
 
   MemberStore& members_;
   SocialStore& social_;
+  std::function<std::int64_t()> gameCount_;
 };
 
 }  // namespace dovrin::service

@@ -159,6 +159,7 @@ GameTable& GameLobby::openTable(const Participant& owner, int targetScore, bool 
       });
   GameTable& opened = *table;
   tables_[gameId] = std::move(table);
+  tableCount_ = static_cast<std::int64_t>(tables_.size());
   return opened;
 }
 
@@ -178,7 +179,9 @@ void GameLobby::leaveTable(Caller& caller) {
 
 void GameLobby::closeIfEmpty(int gameId) {
   const auto table = tables_.find(gameId);
-  if (table != tables_.end() && !table->second->hasMembers()) tables_.erase(table);
+  if (table == tables_.end() || table->second->hasMembers()) return;
+  tables_.erase(table);
+  tableCount_ = static_cast<std::int64_t>(tables_.size());
 }
 
 // Between members.

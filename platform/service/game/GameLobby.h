@@ -5,6 +5,7 @@
 // sends before its handshake, for a table it was not let into, or in a form the app never uses, is dropped.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,9 @@ class GameLobby {
 
   GameLobby(MemberStore& members, TableLedger& ledger, Schedule schedule)
       : members_(members), ledger_(ledger), schedule_(std::move(schedule)) {}
+
+  /// The tables open now; safe to call from any thread.
+  std::int64_t tableCount() const { return tableCount_; }
 
   /// One message of a connection, without its "*".
   void onMessage(Peer& peer, const std::string& text);
@@ -82,6 +86,8 @@ class GameLobby {
   std::map<Peer*, Caller> callers_;
   std::map<std::int64_t, Peer*> peers_;
   std::map<int, std::unique_ptr<GameTable>> tables_;
+  /// The number of open tables, for other threads to read.
+  std::atomic<std::int64_t> tableCount_ = 0;
   int nextGameId_ = 1001;
 };
 

@@ -27,6 +27,8 @@ class GameService {
   /// Serves on a thread of its own until `stop`.
   void start();
   void stop();
+  /// The tables open now; safe to call from any thread.
+  std::int64_t tableCount() const { return lobby_.tableCount(); }
 
  private:
   void accept();

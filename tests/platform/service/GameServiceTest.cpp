@@ -3,6 +3,7 @@
 // who goes, and a service that comes back after it died.
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -72,6 +73,28 @@ TEST_F(GameTables, TheCreatorAndAnInstantPlayerMeetAndTheComputerFillsTheRest) {
   }
   EXPECT_TRUE(onlyOwnHands(*alice, gameId, 0));
   EXPECT_TRUE(onlyOwnHands(*bob, gameId, 1));
+}
+
+/// The lobby's statistics count the tables the game service has open, and a table closes with its last
+/// member.
+TEST_F(GameTables, TheLobbyStatisticsCountTheOpenTables) {
+  const auto games = [this] {
+    httplib::Client web("127.0.0.1", service_->port());
+    const httplib::Result reply = web.Post("/v0.1/scores/lobbystatsIphone");
+    const std::string body = reply ? reply->body : std::string();
+    const std::size_t at = body.find("\"GameCount\":\"");
+    return at == std::string::npos ? std::string("none")
+                                   : body.substr(at + 13, body.find('"', at + 13) - at - 13);
+  };
+  EXPECT_EQ(games(), "0");
+  auto alice = connect("alice");
+  ASSERT_NE(createTable(*alice, "alice"), 0);
+  EXPECT_EQ(games(), "1");
+  alice->drop();
+  const auto deadline = Clock::now() + std::chrono::seconds(20);
+  while (games() != "0" && Clock::now() < deadline) {
+  }
+  EXPECT_EQ(games(), "0");
 }
 
 TEST_F(GameTables, TheOwnerSeatsOnlyTheComputerPlayersOfTheLevelsItOwns) {
