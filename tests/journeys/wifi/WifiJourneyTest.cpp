@@ -164,6 +164,8 @@ TEST(WifiJourney, ChatCrossesTheRoomAndAFifthDeviceWatchesTheGame) {
   host.ask("play");
   joiner.ask("play");
   const std::string winner = host.ask("await-over");
+  // Each table is asked for its record once it has seen the game end too.
+  EXPECT_EQ(joiner.ask("await-over"), winner);
   EXPECT_EQ(watcher.ask("await-over"), winner);
   const std::string record = host.ask("record");
   expectOneGame(record, joiner.ask("record"), joiner.name());
