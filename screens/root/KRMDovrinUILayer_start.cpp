@@ -10,6 +10,7 @@
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/platform/Settings.h"
 #include "platform/engine/scene/Director.h"
+#include "screens/account/KRMLoginController.h"
 #include "screens/account/KRMProfileController.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/help/KRMHintsView.h"
@@ -19,6 +20,7 @@
 #include "screens/setup/KRMOfflineSettingsViewController.h"
 #include "screens/start/KRMLetsPlayScreenController.h"
 #include "screens/start/KRMSplashController.h"
+#include "screens/store/KRMStoreViewController.h"
 #include "services/bridges/ChartBoostBridge.h"
 #include "services/bridges/KRMActivityBridge.h"
 #include "services/bridges/KRMNetworkConnectionBridge.h"
@@ -289,10 +291,15 @@ bool KRMDovrinUILayer::StartActions::needsAccount(KRMDovrinUILayer& root) {
   return true;
 }
 
+/// The member's crystals and levels are asked for again as the store opens.
 void KRMDovrinUILayer::StartActions::inAppStore(KRMDovrinUILayer& root, const Request&) {
   if (needsAccount(root)) return;
-  if (!KRMNetworkConnectionBridge::isNetworkConnected())
+  if (!KRMNetworkConnectionBridge::isNetworkConnected()) {
     root.showMessage(localizedText(TextId::UnableToConnectOnline));
+    return;
+  }
+  root.login_->getUpdatedProfileDetails();
+  root.historyAndGotoView(root.store_.get());
 }
 
 void KRMDovrinUILayer::StartActions::playOnlineAction(KRMDovrinUILayer& root, const Request&) {

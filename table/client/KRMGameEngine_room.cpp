@@ -6,6 +6,7 @@
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/platform/Settings.h"
 #include "rules/room/ELocalRouter.h"
+#include "screens/store/KRMStoreView.h"
 #include "services/lobby/KRMLobby.h"
 #include "services/roster/KRMUserValueObject.h"
 #include "services/roster/KRMUsersList.h"
@@ -161,9 +162,7 @@ void KRMGameEngine::sendWornItem() {
   const GameSettings& game = settings();
   sendMessage({field(TableCode::WornItem), field(game.gameId), field(game.memberId), field(ownSeat_),
                field(closetId), user->getSheeshaAttributes()});
-  const int left = toNumber(stored.getStringForKey(field(item)));
-  stored.setStringForKey(field(item), field(std::max(left - 1, 0)));
-  stored.flush();
+  KRMStoreView::deductSheeshaUsed(item);
 }
 
 void KRMGameEngine::sendEntryFee() {
