@@ -12,6 +12,7 @@
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/engine/scene/Director.h"
+#include "screens/friends/KRMInvitationNotificator.h"
 #include "services/model/KRMModel.h"
 
 namespace dovrin {
@@ -45,6 +46,8 @@ constexpr engine::Vec2 kScoreAt{350, 280};
 constexpr engine::Vec2 kProgressAt{188, 253};
 /// The level stands just left of the bar and a little above its bottom edge.
 constexpr engine::Vec2 kLevelFromBar{-11, 4};
+/// The bell stands between the settings button and the avatar.
+constexpr engine::Vec2 kBellAt{38, 275};
 
 /// The whole number a text starts with, after its blanks; 0 when there is none.
 int wholeNumber(std::string_view text) {
@@ -76,6 +79,7 @@ KRMTopInfoView::~KRMTopInfoView() {
   engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
   centre.removeObserver(this, notification::kUserModelUpdate);
   centre.removeObserver(this, notification::kProfileImageUpdate);
+  if (bell_) bell_->removeEvents();
 }
 
 KRMUserModel* KRMTopInfoView::member() const {
@@ -92,6 +96,7 @@ void KRMTopInfoView::buildView() {
   addNamePlate();
   addValues();
   addProgress();
+  if (!local_) addInvitationBell();
   observe();
   showDescription_ = true;
 }
@@ -165,6 +170,15 @@ void KRMTopInfoView::addProgress() {
   runProgress(profile ? profile->getProgressTillNextLevel() : "");
   const int level = profile ? wholeNumber(profile->getLevel()) : 0;
   level_ = addValueLabel(kProgressAt + kLevelFromBar, std::to_string(level));
+}
+
+void KRMTopInfoView::addInvitationBell() {
+  const engine::Size frame = KRMInvitationNotificator::kFrame;
+  bell_ = KRMInvitationNotificator::create({{0, 0}, frame}, /*insideGame=*/false);
+  if (!bell_) return;
+  bell_->setViewType(KRMInvitationNotificator::kMainMenu);
+  bell_->setPosition(kBellAt);
+  addChild(bell_, kSettingsZ);
 }
 
 engine::Ref<engine::Label> KRMTopInfoView::addValueLabel(engine::Vec2 position, std::string_view text) {

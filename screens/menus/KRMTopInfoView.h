@@ -2,7 +2,8 @@
 // screen: the member's picture and name on a plate, grape leaves, crystals and score, the level with a bar
 // of the progress towards the next one, and the settings button. It follows the member's profile through
 // "userModelUpdate" and "profileImageUpdate". A screen builds it with its own controller, whose model holds
-// the profile, and says at creation whether it is for local play.
+// the profile, and says at creation whether it is for local play; online, the bar holds the bell of the
+// member's notifications.
 #pragma once
 
 #include <string>
@@ -13,6 +14,7 @@
 
 namespace dovrin {
 
+class KRMInvitationNotificator;
 class KRMUserModel;
 
 class KRMTopInfoView : public KRMBaseView {
@@ -47,6 +49,8 @@ class KRMTopInfoView : public KRMBaseView {
   engine::Label* getScoreLabel() const { return score_.get(); }
   engine::Label* getLevelLabel() const { return level_.get(); }
   engine::ProgressTimer* getProgressBar() const { return progress_.get(); }
+  /// The bell of the notifications; null in local play.
+  KRMInvitationNotificator* getInvitationBell() const { return bell_.get(); }
 
  private:
   /// The profile of the controller's model; null for a view without one.
@@ -56,6 +60,7 @@ class KRMTopInfoView : public KRMBaseView {
   void addNamePlate();
   void addValues();
   void addProgress();
+  void addInvitationBell();
   engine::Ref<engine::Label> addValueLabel(engine::Vec2 position, std::string_view text);
   /// Shows the member's picture when its file loads; false leaves the avatar as it is.
   bool showMemberPicture();
@@ -74,6 +79,7 @@ class KRMTopInfoView : public KRMBaseView {
   engine::Ref<engine::ProgressTimer> progress_;
   engine::Ref<engine::Label> level_;
   engine::Ref<engine::Action> progressAction_;
+  engine::Ref<KRMInvitationNotificator> bell_;
   bool local_ = false;
   bool showDescription_ = false;
 };

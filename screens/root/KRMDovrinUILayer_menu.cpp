@@ -13,6 +13,7 @@
 #include "platform/engine/scene/Application.h"
 #include "platform/engine/scene/Director.h"
 #include "screens/account/KRMSignUpScreenController.h"
+#include "screens/friends/KRMInvitationNotificator.h"
 #include "screens/help/KRMHelpPopup.h"
 #include "screens/root/KRMDovrinUILayer.h"
 #include "screens/settings/KRMSettingsPopup.h"
@@ -142,6 +143,7 @@ void KRMDovrinUILayer::addMainMenuSettings() {
 /// The badge counters are cleared, the menu goes, and the member is logged out.
 void KRMDovrinUILayer::logoutHandler() {
   if (const engine::Ref<KRMSettingsPopup> popup = std::move(settingsPopup_)) popup->removeFromParent(true);
+  KRMInvitationNotificator::resetAllValues();
   navigate(action::kPerformLogout);
 }
 

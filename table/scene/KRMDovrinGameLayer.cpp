@@ -7,6 +7,7 @@
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/scene/Director.h"
+#include "screens/friends/KRMInvitationNotificator.h"
 #include "screens/settings/KRMSettingsPopup.h"
 #include "services/bridges/KRMGoogleAnalyticsBridge.h"
 #include "table/scene/SceneWidgets.h"
@@ -19,6 +20,7 @@ constexpr const char* kSettingsButton = "Misc/settings.png";
 constexpr const char* kFriendsButton = "Misc/myfriends_button.png";
 constexpr const char* kChatButton = "Misc/Chat_button.png";
 constexpr engine::Vec2 kSettingsPosition{15, 230};
+constexpr engine::Vec2 kBellPosition{5, 180};
 constexpr engine::Vec2 kFriendsPosition{15, 155};
 constexpr engine::Vec2 kChatPosition{15, 120};
 constexpr engine::Vec2 kWifiChatPosition{15, 190};
@@ -87,6 +89,7 @@ void KRMDovrinGameLayer::buildSideButtons() {
     settingsButton_->setPosition(kSettingsPosition);
     addChild(settingsButton_, kSideButtonZ);
   }
+  buildInvitationBadge();
   friendsButton_ =
       createButtonView(kFriendsButton, [](engine::MenuItem*) { navigate(action::kAddFriendList); });
   if (friendsButton_) {
@@ -100,6 +103,18 @@ void KRMDovrinGameLayer::buildSideButtons() {
     chatButton_->setVisible(!isOffline());
     addChild(chatButton_, kSideButtonZ);
   }
+}
+
+/// The bell that the menus' bell shares its counts with; a WiFi game has no notifications.
+void KRMDovrinGameLayer::buildInvitationBadge() {
+  const engine::Ref<KRMInvitationNotificator> bell =
+      KRMInvitationNotificator::create({{0, 0}, KRMInvitationNotificator::kFrame}, /*insideGame=*/true);
+  if (!bell) return;
+  bell->setViewType(KRMInvitationNotificator::kTable);
+  bell->setPosition(kBellPosition);
+  bell->setVisible(!isWifi());
+  invitationBadge_ = bell;
+  addChild(bell, kSideButtonZ);
 }
 
 bool KRMDovrinGameLayer::isOffline() const {

@@ -160,6 +160,8 @@ class KRMDovrinGameLayer : public KRMAbstractView {
   KRMScoreSheetHolder* getScoreSheetHolder() const { return scoreSheetHolder_.get(); }
   KRMGenericMessagePopup* getMessagePopup() const { return messagePopup_.get(); }
   KRMChatHistory* getChatHistory() const { return chatHistory_.get(); }
+  /// The bell of the member's notifications, a `KRMInvitationNotificator`; hidden in WiFi games.
+  engine::Node* getInvitationBadge() const { return invitationBadge_.get(); }
   KRMScoreInfo* getScoreInfo() const { return scoreInfo_.get(); }
   KRMReadyButton* getReadyButton() const { return readyButton_.get(); }
   KRMPlayAllView* getPlayAllView() const { return playAllView_.get(); }
@@ -181,6 +183,7 @@ class KRMDovrinGameLayer : public KRMAbstractView {
   void buildHistoryTab();
   void buildSuitIndicator();
   void buildSideButtons();
+  void buildInvitationBadge();
   void buildSuddenDeath();
   void buildClaimButton();
   void buildSuitSelector();
