@@ -23,6 +23,14 @@ constexpr char kJoiningGame[] = "Joining game...";
 constexpr char kUpdatingNotifications[] = "Updating Notifications...";
 constexpr char kTrue[] = "true";
 
+/// Whether a popup of this group is still open: one that went with the rest of the popup stack (as the home
+/// screen clears it) counts as closed, so that it opens again.
+template <class Popup>
+bool stillOpen(engine::Ref<Popup>& popup) {
+  if (popup && !popup->getParent()) popup.reset();
+  return popup != nullptr;
+}
+
 void postInvitationAnswer(engine::Dictionary* answer) {
   engine::NotificationCenter::getInstance().post(notification::kGameInvitation, answer);
 }
@@ -123,7 +131,7 @@ void KRMDovrinUILayer::observeInvitationLists() {
 // The notifications popup.
 
 void KRMDovrinUILayer::InvitationActions::showInvitations(KRMDovrinUILayer& root, const Request& request) {
-  if (root.invitationPopup_) return;
+  if (stillOpen(root.invitationPopup_)) return;
   root.invitationPopup_ = KRMInvitationPopup::create(request.text("isInsideGame") == kTrue);
   if (!root.invitationPopup_) return;
   root.addPopup(root.invitationPopup_.get());
@@ -192,7 +200,7 @@ void KRMDovrinUILayer::InvitationActions::tellAnswer(KRMDovrinUILayer& root, con
 // The warning before an invitation takes the player from its table.
 
 void KRMDovrinUILayer::InvitationActions::gameAcceptWarning(KRMDovrinUILayer& root, const Request& request) {
-  if (root.gameAcceptWarning_) return;
+  if (stillOpen(root.gameAcceptWarning_)) return;
   const bool fromFriendsList = request.dictionary()->has("removeFriendList");
   root.gameAcceptWarning_ =
       fromFriendsList

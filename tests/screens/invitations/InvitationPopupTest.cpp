@@ -259,6 +259,20 @@ TEST_F(InvitationPopupTest, ACancelledWarningIsForgottenSoThatALaterOneShows) {
   EXPECT_EQ(answers().back().payload, answer) << "the friend's table: the data is the lobby's answer";
 }
 
+TEST_F(InvitationPopupTest, APopupTakenAwayWithAllTheOthersOpensAgain) {
+  // The home screen clears the popup stack as it comes; the bell and the warning must work after it.
+  open();
+  rootOf().removeAllPopups();
+  KRMInvitationPopup& again = open();
+  EXPECT_NE(again.getParent(), nullptr);
+  navigate(action::kGameAcceptWarning);
+  ASSERT_NE(rootOf().getGameAcceptWarning(), nullptr);
+  rootOf().removeAllPopups();
+  navigate(action::kGameAcceptWarning);
+  ASSERT_NE(rootOf().getGameAcceptWarning(), nullptr);
+  EXPECT_NE(rootOf().getGameAcceptWarning()->getParent(), nullptr);
+}
+
 TEST_F(InvitationPopupTest, TheWaitForAnAnswerEndsWhenTheWebServiceFails) {
   // Nothing listens on the port, so the answer to the friend request fails.
   setJavaProperty("dovrin.rest.address", kNoService);
