@@ -109,7 +109,8 @@ TEST_F(InvitationBellTest, BellsShareTheirCountsAndAGrowingOneIsAnnouncedOnceAnd
   EXPECT_EQ(toasts(), 0u);
 
   // Logging out forgets the counts: the next update shows none.
-  Bell::resetAllValues();
+  rootOf().logoutHandler();
+  EXPECT_EQ(Bell::counts().gameInvitations + Bell::counts().missedGameInvitations, 0);
   engine::NotificationCenter::getInstance().post(notification::kMissedGameInvitationUpdate,
                                                  update({{"Total", "0"}}).get());
   EXPECT_EQ(shownNumber(*later), "");
