@@ -142,7 +142,8 @@ void GameLobby::onJoin(Caller& caller, const Fields& fields) {
   const int seat = table->second->freeSeat();
   table->second->promise(caller.member.id, seat);
   caller.gameId = table->first;
-  sendLobby(caller, std::to_string(kJoin) + "," + std::to_string(table->first) + "," + seatField(seat));
+  // The app reads the grant's table and seat from the second and third fields after the code.
+  sendLobby(caller, std::to_string(kJoin) + ",1," + std::to_string(table->first) + "," + seatField(seat));
 }
 
 GameTable& GameLobby::openTable(const Participant& owner, int targetScore, bool isPrivate) {
