@@ -16,6 +16,7 @@
 #include "platform/engine/base/Dictionary.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/menus/KRMMainMenuViewController.h"
+#include "screens/menus/KRMMainScreenController.h"
 #include "screens/root/KRMDovrinUILayer.h"
 #include "screens/setup/KRMCreateGameViewController.h"
 #include "screens/setup/KRMJoinGameViewController.h"
@@ -243,6 +244,11 @@ void KRMDovrinUILayer::LobbyActions::createGame(KRMDovrinUILayer& root, const Re
                     request.text("friends"), request.number("backgroundId"),
                     toInt(root.model_->getuserModel()->getGameTypeID()));
   if (root.currentView_) root.currentView_->showActivity(text(TextId::CreatingYourGame));
+  // The member's lists are asked for again, so that the table's bell counts what came since the login.
+  if (root.hasMember()) {
+    root.mainScreen_->setSequentialUpdate(true);
+    root.mainScreen_->getFriendNotifications(root.memberId_);
+  }
   logButton("Play Online Create game");
 }
 
