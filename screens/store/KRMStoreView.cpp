@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 
 #include "foundation/kit/AppFont.h"
 #include "foundation/kit/Layout.h"
@@ -55,9 +54,6 @@ constexpr engine::Size kItemView{360, 236};
 constexpr float kItemMargin = 120;
 
 constexpr int kOrvekQuantity = 1000;
-constexpr int kOwned = -90;
-constexpr int kForSale = 0;
-constexpr int kInMyStuff = -2;
 constexpr int kNoPrice = -1;
 constexpr const char* kOrvekTitles[] = {"Basic Orvek", "Genius 1", "Genius 2", "Genius 3", "Genius 4"};
 constexpr TextId kOrvekDescriptions[] = {TextId::OrvekBasicDescription, TextId::OrvekGenius1Description,
@@ -312,7 +308,7 @@ std::vector<engine::Ref<KRMStoreProducts>> KRMStoreView::tilesOf(int category) c
     const auto* item = dynamic_cast<const engine::Dictionary*>(each.get());
     if (!item) continue;
     if (engine::Ref<KRMStoreProducts> tile =
-            tileOf(*item, item->getInt("Id"), kForSale, item->getInt("CrystalsPrice")))
+            tileOf(*item, item->getInt("Id"), KRMStoreProducts::kForSale, item->getInt("CrystalsPrice")))
       tiles.push_back(tile);
   }
   return tiles;
@@ -326,7 +322,8 @@ std::vector<engine::Ref<KRMStoreProducts>> KRMStoreView::orvekTiles() const {
   for (std::size_t n = 0; n < orvekPrices_->size() && n < std::size(kOrvekIds); ++n) {
     const engine::Ref<engine::Dictionary> level = orvekPrices_->getDictionary(n);
     if (!level) continue;
-    const int kind = n == 0 || static_cast<int>(n) < owned ? kOwned : kForSale;
+    const int kind =
+        n == 0 || static_cast<int>(n) < owned ? KRMStoreProducts::kOwned : KRMStoreProducts::kForSale;
     const std::string description = described ? localizedText(kOrvekDescriptions[n]) : " ";
     if (engine::Ref<KRMStoreProducts> tile = KRMStoreProducts::create(
             kOrvekIds[n], kind, description, kOrvekQuantity, level->getInt("CrystalsPrice"), kOrvekTitles[n]))
@@ -340,7 +337,8 @@ std::vector<engine::Ref<KRMStoreProducts>> KRMStoreView::myStuffTiles() const {
   for (const engine::Ref<engine::Object>& each : *myStuffDetails_) {
     const auto* item = dynamic_cast<const engine::Dictionary*>(each.get());
     if (!item || item->getInt("Quantity") == 0 || !listedInMyStuff(item->getInt("ProductId"))) continue;
-    if (engine::Ref<KRMStoreProducts> tile = tileOf(*item, item->getInt("ProductId"), kInMyStuff, kNoPrice))
+    if (engine::Ref<KRMStoreProducts> tile =
+            tileOf(*item, item->getInt("ProductId"), KRMStoreProducts::kInMyStuff, kNoPrice))
       tiles.push_back(tile);
   }
   return tiles;
