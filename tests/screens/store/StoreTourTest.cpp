@@ -1,5 +1,5 @@
 // The store's pictures in the tour (`scripts/tour` runs the suites named for the tour): each category full
-// and empty, My Stuff with and without items, and the Orvek level chooser, in English and in Arabic.
+// and empty, and the Orvek level chooser, in English and in Arabic.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +63,8 @@ class StoreTour : public StoreTest {
     serve({{kCloset, R"({"data":{"Items":[]}})"}, {kProfile, profile(0, 0)}});
     openStore();
     const std::pair<int, const char*> categories[] = {{KRMStoreView::kSheeshas, "store_sheeshas_empty"},
+                                                      {KRMStoreView::kGestures, "store_gestures_empty"},
+                                                      {KRMStoreView::kOrvek, "store_orvek_empty"},
                                                       {KRMStoreView::kMyStuff, "store_my_stuff_empty"}};
     for (const auto& [category, name] : categories) {
       showCategory(category);
