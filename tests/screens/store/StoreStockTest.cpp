@@ -8,8 +8,10 @@
 
 #include "foundation/navigation/Navigation.h"
 #include "foundation/settings/SettingKeys.h"
+#include "foundation/text/LocalizedText.h"
 #include "platform/engine/platform/Settings.h"
 #include "services/rest/ReplyParser.h"
+#include "tests/screens/home/HomeFixture.h"
 #include "tests/screens/store/StoreFixture.h"
 
 namespace dovrin::test {
@@ -120,6 +122,24 @@ TEST_F(StoreTest, AReplyIsReadAsTheRequestItAnswers) {
   EXPECT_EQ(view().getGestureDetails()->size(), 7u);
   EXPECT_EQ(view().getTiles().size(), 7u) << "the gestures are listed once, though their list came twice";
   EXPECT_EQ(view().getSheeshaDetails()->size(), 5u) << "the boosters' list is untouched";
+}
+
+TEST_F(StoreTest, WithoutANetworkTheStockStaysAsStoredAndTheStoreStaysShut) {
+  LoopbackRestService& service = serve(fullStore());
+  rootOf().setMemberID(kMember);
+  member().setMemberID(kMember);
+  engine::Settings::getInstance().setStringForKey(setting::ItemCount(169), "5");
+  setJavaProperty("dovrin.network", "off");
+  for (const std::string_view asking : {action::kUpdateMyStuffDefaults, action::kUpdateGesturePices})
+    navigate(asking);
+  navigate(action::kInAppStore);
+  app_.step();
+  setJavaProperty("dovrin.network", "");
+  EXPECT_TRUE(service.paths().empty());
+  EXPECT_EQ(storedText(setting::ItemCount(169)), "5");
+  EXPECT_FALSE(navigation_.saw(action::kUpdateMyStuffDefaultsCompleted));
+  EXPECT_EQ(currentScreen<KRMStoreViewController>(), nullptr);
+  EXPECT_TRUE(app_.shows(localizedText(TextId::UnableToConnectOnline)));
 }
 
 TEST_F(StoreTest, AWornBoosterLowersItsStockButNeverBelowNothing) {
