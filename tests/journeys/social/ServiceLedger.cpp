@@ -84,11 +84,30 @@ std::string ServiceLedger::registerMember(const std::string& nickname) {
 
 bool ServiceLedger::befriend(const std::string& asker, const std::string& accepter,
                              const std::string& accepterName) {
-  const auto asked =
-      client_.Post(members(asker) + "/friendrequests/displayname/" + accepterName, "{}", kJson);
+  if (!askFriendship(asker, accepterName)) return false;
   const auto accepted =
       client_.Put(members(accepter) + "/friendrequests/" + asker + "?Accept=true", "{}", kJson);
-  return asked && asked->status == kOk && accepted && accepted->status == kOk;
+  return accepted && accepted->status == kOk;
+}
+
+bool ServiceLedger::askFriendship(const std::string& asker, const std::string& nickname) {
+  const auto asked = client_.Post(members(asker) + "/friendrequests/displayname/" + nickname, "{}", kJson);
+  return asked && asked->status == kOk;
+}
+
+/// The service may be writing at the same moment: the store waits for its turn.
+bool ServiceLedger::setAway(const std::string& member) {
+  sqlite3* store = nullptr;
+  bool done = sqlite3_open((dataDir_ + kStore).c_str(), &store) == SQLITE_OK;
+  sqlite3_stmt* update = nullptr;
+  done = done && sqlite3_busy_timeout(store, kBusyMillis) == SQLITE_OK &&
+         sqlite3_prepare_v2(store, "UPDATE members SET last_activity = 0 WHERE id = ?1", -1, &update,
+                            nullptr) == SQLITE_OK &&
+         sqlite3_bind_int64(update, 1, std::atoll(member.c_str())) == SQLITE_OK &&
+         sqlite3_step(update) == SQLITE_DONE && sqlite3_changes(store) == 1;
+  sqlite3_finalize(update);
+  sqlite3_close(store);
+  return done;
 }
 
 }  // namespace dovrin::test

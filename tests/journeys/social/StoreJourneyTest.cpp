@@ -1,5 +1,6 @@
-// Crystals spent by touches at one service, checked against what the service keeps: a purchase that the
-// service never answers leaves the balance and the stock as they were.
+// Crystals spent by touches at one service, checked against what the service keeps: too few crystals buy
+// nothing; a gesture bought at the table, sent to the other member, seen there and counted down; a
+// purchase that the service never answers leaves the balance and the stock as they were.
 #include <signal.h>
 
 #include <string>
@@ -10,7 +11,50 @@ namespace dovrin::test {
 namespace {
 
 constexpr int kFaceSlap = 171;
+constexpr int kDoubleApple = 169;
 constexpr const char* kPleaseWait = "Please Wait...";
+constexpr const char* kItemBought =
+    "Item purchased successfully! Your new purchased article can be found in \"My Stuff\" section";
+constexpr const char* kTooFew = "You don't have enough crystals to purchase this item";
+
+/// The service holds fewer crystals than the app last heard of: the first purchase still goes through and
+/// brings the balance the app keeps down to what is left, which is too few for the next one.
+TEST_F(SocialJourney, TooFewCrystalsBuyNothing) {
+  for (const int product : {183, 182, 170, 170}) ASSERT_TRUE(ledger_->buy(nadiaId_, product));
+  ASSERT_EQ(ledger_->crystals(nadiaId_), "60");
+  nadia_->ask("open-store");
+  EXPECT_EQ(nadia_->ask("store-buy 0 169"), kPleaseWait);
+  EXPECT_EQ(nadia_->ask("await-answer"), kItemBought);
+  nadia_->ask("await-balance 25");
+  const int uses = ledger_->owned(nadiaId_, kDoubleApple);
+  nadia_->ask("await-stock 169 " + std::to_string(uses));
+  nadia_->ask("close-message");
+  EXPECT_EQ(nadia_->ask("store-buy 0 169"), kTooFew);
+  nadia_->ask("close-message");
+  EXPECT_EQ(nadia_->ask("await-answer"), "");
+  EXPECT_EQ(nadia_->ask("balance"), "25");
+  EXPECT_EQ(nadia_->ask("stock 169"), std::to_string(uses));
+  EXPECT_EQ(ledger_->crystals(nadiaId_), "25");
+  EXPECT_EQ(ledger_->owned(nadiaId_, kDoubleApple), uses);
+}
+
+TEST_F(SocialJourney, AGestureIsBoughtSentSeenByTheOtherAndCountedDown) {
+  ASSERT_NO_FATAL_FAILURE(seatBoth());
+  const int crystals = std::stoi(ledger_->crystals(nadiaId_));
+  EXPECT_EQ(nadia_->ask("stock 171"), "0");
+  EXPECT_EQ(nadia_->ask("gesture-buy 171"), kPleaseWait);
+  EXPECT_EQ(nadia_->ask("await-answer"), "") << "a gesture bought at the table says nothing more";
+  const int bought = ledger_->owned(nadiaId_, kFaceSlap);
+  ASSERT_GT(bought, 0);
+  EXPECT_LT(std::stoi(ledger_->crystals(nadiaId_)), crystals);
+  nadia_->ask("await-stock 171 " + std::to_string(bought));
+
+  const std::string seat = nadia_->ask("seat-of " + std::string(kArabicName));
+  nadia_->ask("gesture-send 171 " + seat);
+  EXPECT_EQ(rami_->ask("await-gesture 171"), "171");
+  nadia_->ask("await-stock 171 " + std::to_string(bought - 1));
+  EXPECT_EQ(ledger_->owned(nadiaId_, kFaceSlap), bought - 1);
+}
 
 /// The service is held still once the purchase has gone out and dies before it answers: the table's
 /// connection goes with it, and the member is asked to reconnect.

@@ -57,6 +57,11 @@ bool still(const engine::Node* node) { return node != nullptr && node->getNumber
 }  // namespace
 
 const SocialDeviceSteps::Command SocialDeviceSteps::kCommands[] = {
+    {"open-store", &SocialDeviceSteps::openStore},
+    {"store-buy", &SocialDeviceSteps::storeBuy},
+    {"close-store", &SocialDeviceSteps::closeStore},
+    {"create-wearing", &SocialDeviceSteps::createWearing},
+    {"seat-orvek", &SocialDeviceSteps::seatOrvek},
     {"member", &SocialDeviceSteps::member},
     {"balance", &SocialDeviceSteps::balance},
     {"await-balance", &SocialDeviceSteps::awaitBalance},
@@ -69,6 +74,7 @@ const SocialDeviceSteps::Command SocialDeviceSteps::kCommands[] = {
     {"gesture-send", &SocialDeviceSteps::gestureSend},
     {"await-gesture", &SocialDeviceSteps::awaitGesture},
     {"await-table", &SocialDeviceSteps::awaitTable},
+    {"leave", &SocialDeviceSteps::leave},
     {"message", &SocialDeviceSteps::message},
     {"messages", &SocialDeviceSteps::messages},
     {"close-message", &SocialDeviceSteps::closeMessage},
@@ -246,6 +252,12 @@ SocialDeviceSteps::Reply SocialDeviceSteps::awaitGesture(const std::string& argu
 
 SocialDeviceSteps::Reply SocialDeviceSteps::awaitTable(const std::string&) {
   return settle([this] { return journey_->atTable(); }, kStepSeconds) ? Reply{} : failedStep("no table came");
+}
+
+SocialDeviceSteps::Reply SocialDeviceSteps::leave(const std::string&) {
+  if (!journey_->atTable()) return failedStep("no table to leave");
+  journey_->quitTable();
+  return {};
 }
 
 SocialDeviceSteps::Reply SocialDeviceSteps::message(const std::string&) { return {.text = messageShown()}; }

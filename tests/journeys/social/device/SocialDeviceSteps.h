@@ -1,7 +1,15 @@
 // The steps of a member's app among friends, on top of the online road's (`OnlineDeviceSteps`): what the
-// member owns as the app keeps it, and, by real touches, the gestures at the table. A step that the online
-// road knows is handed to it.
+// member owns as the app keeps it, and, by real touches, the store, and at the table the Orvek chooser and
+// the gestures. A step that the online road knows is handed to it.
 //
+//   open-store            the menu's store button, until the store shows
+//   store-buy CAT ID      the category's button and the product's buy button: the wait or message that
+//                         follows
+//   close-store           the store's close button, back to the menu
+//   create-wearing ID     the menu's create button and the wizard's pages, the sheesha page turned to the
+//                         item, to the table
+//   seat-orvek LEVEL SEAT at the table, the free seat's plate, its add-Orvek button and the level's card in
+//                         the chooser: the member id of the computer player that sits down
 //   member                the signed-in member's id
 //   balance               the crystals that the app keeps for the member
 //   await-balance N       waits until the app keeps N crystals for the member
@@ -16,6 +24,7 @@
 //   gesture-send ID SEAT  opens the panel, taps the owned gesture and then the player at the seat
 //   await-gesture ID      waits until this table has played that gesture; the gestures played, in order
 //   await-table           waits until a table is what the member sees
+//   leave                 quits the table through its settings, back to the menu
 //   message               the message shown now, or nothing
 //   messages              every message shown since this step was last taken, in order
 //   close-message         the message's button
@@ -58,6 +67,12 @@ class SocialDeviceSteps : public OnlineDeviceSteps {
   /// The seat at which the table shows that player; -1 when none shows after a while.
   int seatNamed(const std::string& name);
 
+  Reply openStore(const std::string& argument);
+  Reply storeBuy(const std::string& argument);
+  Reply closeStore(const std::string& argument);
+  Reply createWearing(const std::string& argument);
+  Reply seatOrvek(const std::string& argument);
+
   Reply member(const std::string& argument);
   Reply balance(const std::string& argument);
   Reply awaitBalance(const std::string& argument);
@@ -70,6 +85,7 @@ class SocialDeviceSteps : public OnlineDeviceSteps {
   Reply gestureSend(const std::string& argument);
   Reply awaitGesture(const std::string& argument);
   Reply awaitTable(const std::string& argument);
+  Reply leave(const std::string& argument);
   Reply message(const std::string& argument);
   Reply messages(const std::string& argument);
   Reply closeMessage(const std::string& argument);
