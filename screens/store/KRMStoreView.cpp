@@ -409,12 +409,14 @@ void KRMStoreView::updateMyStuff() {
   if (category_ == kMyStuff) arrangeItemDetails();
 }
 
+/// A level just bought shows as owned.
 void KRMStoreView::updateCrystals() {
   const KRMUserModel* profile = member();
   if (!profile) return;
   grapeLeaves_->setString(profile->getGrapeLeaves());
   crystals_->setString(profile->getCrystals());
   score_->setString(profile->getScore());
+  if (category_ == kOrvek && orvekPrices_->size() > 0) arrangeItemDetails();
 }
 
 void KRMStoreView::closeButtonCallback() { navigate(action::kBack); }

@@ -49,7 +49,7 @@ class KRMStoreView : public KRMBaseView, public engine::ScrollViewDelegate {
   void onLoadGaveUp(int kind);
   /// An item was bought: My Stuff is asked for again when it is next shown.
   void updateMyStuff();
-  /// The member's profile changed: the top bar shows its values.
+  /// The member's profile changed: the top bar shows its values, and the Orvek levels what the member owns.
   void updateCrystals();
   void closeButtonCallback();
   /// One sheesha booster of the item was used at a table; the stock never goes below 0. Touches no view.

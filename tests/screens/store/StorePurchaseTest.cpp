@@ -73,6 +73,28 @@ TEST_F(StorePurchaseTest, ABoosterBoughtAtTheServiceIsPaidForAndInStock) {
   EXPECT_EQ(view().getTile(169)->getCountLabel()->getString(), "x3");
 }
 
+/// Each level follows the one before it; the level bought shows as owned at once.
+TEST_F(StorePurchaseTest, AnOrvekLevelBoughtAtTheServiceIsOwned) {
+  startService();
+  const std::string me = registerMember("Samir");
+  const int crystals = serviceCrystals(me);
+  openStore(me);
+  showCategory(KRMStoreView::kOrvek);
+  tapBuy(606);
+  app_.step();
+  EXPECT_EQ(message(), "You must own Genius Orvek 1 before purchasing this Genius Orvek!");
+  app_.tap(localizedImagePath(ImageId::CloseButton));
+  tapBuy(505);
+  ASSERT_TRUE(drainUntil([&] { return message() == "Orvek Purchased Successfully!"; }));
+  ASSERT_TRUE(drainUntil([&] { return member().getHighestOrvekLevel() == 2; }));
+  app_.step();
+  EXPECT_EQ(serviceCrystals(me), crystals - 100);
+  EXPECT_EQ(engine::Settings::getInstance().getIntegerForKey(setting::kUserOrvekLevel, 0), 2);
+  ASSERT_NE(view().getTile(505), nullptr);
+  EXPECT_NE(view().getTile(505)->getOwnedLabel(), nullptr);
+  EXPECT_NE(view().getTile(606)->getBuyItem(), nullptr);
+}
+
 TEST_F(StorePurchaseTest, TooFewCrystalsBuyNothing) {
   LoopbackRestService& service = serve(fullStore(28));  // the booster 169 costs 29 here
   openStore();
