@@ -63,6 +63,10 @@ void KRMMainMenuView::buildView() {
   create_ = addMenuButton(local_ ? localPicture(kHostWifiPicture) : localizedImagePath(ImageId::PlayLocal));
   offline_ = addMenuButton(localizedImagePath(ImageId::PlayOffline));
   store_ = addMenuButton(localizedImagePath(ImageId::ShopButton));
+  if (local_) return;
+  friendsList_ =
+      KRMFriendsList::create(KRMFriendsListItem::kMainMenu, engine::Color4B(255, 255, 255, 0), {}, false);
+  if (friendsList_) getContentLayer()->addChild(friendsList_);
 }
 
 /// The stored game locations go into the member's profile, for the game screens to offer.
@@ -113,12 +117,21 @@ void KRMMainMenuView::scheduleForUpdateFriendList() {
   controller->getFriendListData(0);
 }
 
-void KRMMainMenuView::upDateFriendList(engine::Dictionary* /*friends*/) {
+void KRMMainMenuView::upDateFriendList(engine::Dictionary* friends) {
+  if (friendsList_) friendsList_->updateFriendListView(friends);
   KRMBaseController* controller = getController();
   KRMModel* model = controller ? controller->getModel() : nullptr;
   const engine::Dictionary* locations =
       model && model->getuserModel() ? model->getuserModel()->getLocations().get() : nullptr;
   engine::log("Locations Data count {}", locations ? locations->size() : 0);
+}
+
+void KRMMainMenuView::disableFriendListTouches() {
+  if (friendsList_) friendsList_->setTouchesOn(false);
+}
+
+void KRMMainMenuView::enableFriendListTouches() {
+  if (friendsList_) friendsList_->setTouchesOn(true);
 }
 
 void KRMMainMenuView::addWifiList() {

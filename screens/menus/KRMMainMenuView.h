@@ -1,10 +1,12 @@
 // The main menu of a signed-in player and of local WiFi play: four large buttons (join a game, create a
-// game, play offline, the store) under the member's top bar. In local mode, set before the view is built,
+// game, play offline, the store) under the member's top bar and, online, the strip of the member's friends
+// along the bottom. In local mode, set before the view is built,
 // the menu stays off the network, its join and create buttons read as joining and hosting a WiFi game, and
 // the list of WiFi games nearby can be laid over it.
 #pragma once
 
 #include "foundation/kit/KRMBaseView.h"
+#include "screens/friends/KRMFriendsList.h"
 #include "screens/menus/KRMJoinWifiList.h"
 #include "screens/menus/KRMTopInfoView.h"
 
@@ -32,14 +34,19 @@ class KRMMainMenuView : public KRMBaseView {
 
   /// Run once, in the first frame of the online menu: the friend list is asked for, for this menu.
   void scheduleForUpdateFriendList();
-  /// The member's friend list, for the friends strip of the online menu once it has one.
+  /// The member's friend list, for the friends strip of the online menu.
   void upDateFriendList(engine::Dictionary* friends);
+  /// The strip's touches, off while the table is shown over the menu.
+  void disableFriendListTouches();
+  void enableFriendListTouches();
 
   KRMTopInfoView* getTopInfoView() const { return topInfo_.get(); }
   KRMButton* getJoinButton() const { return join_.get(); }
   KRMButton* getCreateButton() const { return create_.get(); }
   KRMButton* getOfflineButton() const { return offline_.get(); }
   KRMButton* getStoreButton() const { return store_.get(); }
+  /// The friends strip of the online menu, or null in local mode.
+  KRMFriendsList* getFriendsList() const { return friendsList_.get(); }
   /// The WiFi list laid over the menu, or null.
   KRMJoinWifiList* getWifiList() const { return wifiList_.get(); }
 
@@ -53,6 +60,7 @@ class KRMMainMenuView : public KRMBaseView {
   engine::Ref<KRMButton> create_;
   engine::Ref<KRMButton> offline_;
   engine::Ref<KRMButton> store_;
+  engine::Ref<KRMFriendsList> friendsList_;
   engine::WeakRef<KRMJoinWifiList> wifiList_;
 };
 

@@ -371,7 +371,7 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   engine::Ref<KRMHintsView> hintsView_;
   // The online group's question before a friend is removed, and its wait for a nickname search.
   engine::Ref<KRMPopupView> deleteFriendConfirmation_;
-  engine::Ref<KRMPopupView> nicknameSearchIndicator_;
+  engine::Ref<KRMWorkingIndicator> nicknameSearchIndicator_;
   // The friends group's dialogs.
   engine::Ref<KRMFriendsList> friendsList_;
   engine::Ref<KRMFriendInvitationLayer> friendInvitationLayer_;

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "foundation/kit/KRMPopupView.h"
+#include "foundation/kit/KRMWorkingIndicator.h"
 #include "foundation/navigation/Navigation.h"
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/base/Array.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "screens/account/KRMLoginController.h"
+#include "screens/friends/KRMFriendsList.h"
 #include "screens/menus/KRMMainMenuViewController.h"
 #include "screens/root/KRMDovrinUILayer.h"
 #include "services/lobby/KRMLobby.h"
@@ -67,6 +69,7 @@ struct KRMDovrinUILayer::OnlineActions {
   static void itemConsumed(KRMDovrinUILayer&, const Request&) { navigate(action::kUpdateMyStuffDefaults); }
 
   static void closeConfirmation(KRMDovrinUILayer& root);
+  static int namedFriendIndex(KRMDovrinUILayer& root, const KRMPopupView& question);
   static void closeSearchIndicator(KRMDovrinUILayer& root);
 
   static constexpr Route kRoutes[] = {
@@ -110,7 +113,8 @@ void KRMDovrinUILayer::OnlineActions::sendInviteOrMessageTroughLobby(KRMDovrinUI
   root.showMessage(localizedText(TextId::GameInviteSent));
 }
 
-/// One question at a time; a later request only names another friend in it.
+/// One question at a time; a later request only names another friend in it. The question keeps the friend
+/// it names, so that the friend removed is that one even when the list has changed since.
 void KRMDovrinUILayer::OnlineActions::deleteFriend(KRMDovrinUILayer& root, const Request& request) {
   if (!root.deleteFriendConfirmation_) {
     const std::string question = localizedText(TextId::ConfirmRemoveFriend) + " " + request.text("name") +
@@ -121,13 +125,38 @@ void KRMDovrinUILayer::OnlineActions::deleteFriend(KRMDovrinUILayer& root, const
     root.addPopup(root.deleteFriendConfirmation_.get());
   }
   root.deleteFriendConfirmation_->setIndex(request.number("index"));
+  root.deleteFriendConfirmation_->setData(
+      engine::Dictionary::create({{"name", request.text("name")}, {"memberID", request.text("memberID")}})
+          .get());
 }
 
 void KRMDovrinUILayer::OnlineActions::deleteFriendConfirmed(KRMDovrinUILayer& root,
                                                             const Request& /*request*/) {
   if (!root.deleteFriendConfirmation_) return;
-  root.mainMenu_->deleteFriend(root.deleteFriendConfirmation_->getIndex());
+  const int index = namedFriendIndex(root, *root.deleteFriendConfirmation_);
+  if (index >= 0) root.mainMenu_->deleteFriend(index);
   closeConfirmation(root);
+}
+
+/// Where the friend named in the question stands in the friends information now, by member id, else by
+/// the name at the index asked about; -1 when that friend is no longer listed.
+int KRMDovrinUILayer::OnlineActions::namedFriendIndex(KRMDovrinUILayer& root, const KRMPopupView& question) {
+  const engine::Dictionary* named = question.getData();
+  const std::string memberId = named ? named->getString("memberID") : "";
+  const std::string name = named ? named->getString("name") : "";
+  const engine::Ref<engine::Dictionary>& friends = root.model_->getuserModel()->getFriendsInfo();
+  const engine::Ref<engine::Array> items = friends ? friends->getArray("Items") : nullptr;
+  if (!items) return -1;
+  if (memberId.empty()) {
+    const engine::Ref<engine::Dictionary> asked = items->getDictionary(question.getIndex());
+    return asked && asked->getString("ScreenName") == name ? question.getIndex() : -1;
+  }
+  for (std::size_t index = 0; index < items->size(); ++index) {
+    const engine::Ref<engine::Dictionary> entry = items->getDictionary(index);
+    const engine::Ref<engine::Dictionary> member = entry ? entry->getDictionary("Member") : nullptr;
+    if (member && member->getString("Id") == memberId) return static_cast<int>(index);
+  }
+  return -1;
 }
 
 void KRMDovrinUILayer::OnlineActions::closeConfirmation(KRMDovrinUILayer& root) {
@@ -137,16 +166,18 @@ void KRMDovrinUILayer::OnlineActions::closeConfirmation(KRMDovrinUILayer& root) 
 
 /// The list opened at the table takes the list while the controller feeds it; the menu otherwise.
 void KRMDovrinUILayer::OnlineActions::updateFriendList(KRMDovrinUILayer& root, const Request& /*request*/) {
-  if (root.mainMenu_->getIsInGameList()) return;
-  root.mainMenu_->loadFriendList(root.model_->getuserModel()->getFriendsInfo().get());
+  engine::Dictionary* friends = root.model_->getuserModel()->getFriendsInfo().get();
+  if (!root.mainMenu_->getIsInGameList()) {
+    root.mainMenu_->loadFriendList(friends);
+    return;
+  }
+  if (root.friendsList_) root.friendsList_->updateFriendListView(friends);
 }
 
 /// The wait shows before the request goes, so that a request that fails at once ends it.
 void KRMDovrinUILayer::OnlineActions::searchByNickName(KRMDovrinUILayer& root, const Request& request) {
   closeSearchIndicator(root);
-  root.nicknameSearchIndicator_ = KRMPopupView::create(KRMPopupView::kActivity, kSearching);
-  if (!root.nicknameSearchIndicator_) return;
-  root.addPopup(root.nicknameSearchIndicator_.get());
+  root.nicknameSearchIndicator_ = root.showWorkingIndicator(kSearching);
   if (!root.mainMenu_->searchByNickName(request.text("nickName"))) closeSearchIndicator(root);
 }
 
@@ -159,8 +190,7 @@ void KRMDovrinUILayer::OnlineActions::showErrorMessageForNickName(KRMDovrinUILay
 }
 
 void KRMDovrinUILayer::OnlineActions::closeSearchIndicator(KRMDovrinUILayer& root) {
-  if (const engine::Ref<KRMPopupView> indicator = std::move(root.nicknameSearchIndicator_))
-    root.removePopup(indicator.get());
+  root.closeAndForget(root.nicknameSearchIndicator_);
 }
 
 void KRMDovrinUILayer::OnlineActions::updatePushNotification(KRMDovrinUILayer& root, const Request& request) {

@@ -273,7 +273,13 @@ TEST_F(OnlineMenuRequestsTest, OneFriendRequestAtATime) {
   EXPECT_EQ(deletions_, 1);
   EXPECT_TRUE(controller().searchByNickName("Nick Name")) << "once the deletion is answered";
   ASSERT_TRUE(drainReplies());
-  EXPECT_EQ(ours(), (Paths{kFriends, kDelete, kSearch}));
+  // The menu's friends strip asks for the list again once a friend is removed, through a loader of its own.
+  ASSERT_TRUE(waitForOurs(4));
+  Paths asked = ours();
+  const auto refresh = std::find(asked.begin() + 1, asked.end(), kFriends);
+  ASSERT_NE(refresh, asked.end());
+  asked.erase(refresh);
+  EXPECT_EQ(asked, (Paths{kFriends, kDelete, kSearch}));
 }
 
 TEST_F(OnlineMenuRequestsTest, TheLocalMenuAsksForNothingAndLeavesNoWait) {

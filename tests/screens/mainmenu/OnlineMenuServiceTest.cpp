@@ -123,8 +123,7 @@ TEST_F(OnlineMenuServiceTest, AFriendIsRemovedOnlyOnceThePlayerSaysYes) {
   ASSERT_TRUE(drainUntil([&] { return deleted == 1; }));
   EXPECT_TRUE(friendsOf(me_).empty());
   EXPECT_TRUE(friendsOf(friend_).empty()) << "both lose the other";
-
-  navigate(action::kDeleteAndUpdateFriendList);
+  // The menu's friends strip asks for the list again: one request, answered before the test ends.
   ASSERT_TRUE(drainUntil([&] {
     const engine::Ref<engine::Array> items = member().getFriendsInfo()->getArray("Items");
     return items && items->empty();
