@@ -1,5 +1,8 @@
 #include "table/seats/KRMSheeshaSelectionScreen.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "foundation/kit/AppFont.h"
 #include "foundation/kit/Layout.h"
 #include "foundation/navigation/Navigation.h"
@@ -100,8 +103,12 @@ int KRMSheeshaSelectionScreen::getCurrentItem() const {
   return index_ >= 0 && index_ < static_cast<int>(ids_.size()) ? std::atoi(ids_[index_].c_str()) : 0;
 }
 
+/// The store keeps the count as text; a count kept as a number is read as well.
 int KRMSheeshaSelectionScreen::stockOf(int itemId) {
-  return engine::Settings::getInstance().getIntegerForKey(setting::ItemCount(itemId), 0);
+  const engine::Settings& stored = engine::Settings::getInstance();
+  const std::string key = setting::ItemCount(itemId);
+  const std::string count = stored.getStringForKey(key);
+  return count.empty() ? stored.getIntegerForKey(key, 0) : std::atoi(count.c_str());
 }
 
 void KRMSheeshaSelectionScreen::updateSheesha() {
