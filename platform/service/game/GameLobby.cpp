@@ -11,6 +11,8 @@ constexpr int kCreate = 802, kInstantPlay = 800, kJoin = 551, kRelay = 504, kGes
 constexpr int kCreateGranted = 550, kNewTableGranted = 552, kInstantGranted = 553;
 constexpr std::string_view kCreateGrantedText = "CreateGameGranted";
 constexpr int kNoGame = -1;
+/// The table message that seats the computer player at a level the owner has bought.
+constexpr std::int64_t kComputerLevel = 103;
 /// The target scores a table may play to; instant play asks for any with -1.
 constexpr int kTargetScores[] = {21, 31, 51};
 constexpr int kAnyScore = -1, kInstantScore = 31;
@@ -87,6 +89,11 @@ void GameLobby::onLobbyMessage(Caller& caller, const Fields& fields) {
 void GameLobby::onTableMessage(Caller& caller, const Fields& fields) {
   GameTable* table = tableOf(caller);
   if (!table || numberAt(fields, 0) != table->gameId() || fields.size() < 2) return;
+  // A level bought since the member connected counts: the store is asked as the level is used.
+  if (numberAt(fields, 1) == kComputerLevel) {
+    if (const std::optional<Member> member = members_.findById(caller.member.id))
+      caller.member.orvekLevel = static_cast<int>(member->orvekLevel);
+  }
   table->onMessage(caller.member, Fields(fields.begin() + 1, fields.end()));
   if (!table->expects(caller.member.id)) {
     const int gameId = caller.gameId;
