@@ -1,6 +1,7 @@
-// Crystals spent by touches at one service, checked against what the service keeps: too few crystals buy
-// nothing; a gesture bought at the table, sent to the other member, seen there and counted down; a
-// purchase that the service never answers leaves the balance and the stock as they were.
+// Crystals spent by touches at one service, checked against what the service keeps: a sheesha bought in
+// the store, worn and seen at the table by the other member; an Orvek level bought and seated; too few
+// crystals buy nothing; a gesture bought at the table, sent to the other member, seen there and counted
+// down; a purchase that the service never answers leaves the balance and the stock as they were.
 #include <signal.h>
 
 #include <string>
@@ -11,11 +12,39 @@ namespace dovrin::test {
 namespace {
 
 constexpr int kFaceSlap = 171;
+constexpr int kMintBreeze = 168;
 constexpr int kDoubleApple = 169;
 constexpr const char* kPleaseWait = "Please Wait...";
 constexpr const char* kItemBought =
     "Item purchased successfully! Your new purchased article can be found in \"My Stuff\" section";
+constexpr const char* kOrvekBought = "Orvek Purchased Successfully!";
 constexpr const char* kTooFew = "You don't have enough crystals to purchase this item";
+
+TEST_F(SocialJourney, ASheeshaIsBoughtWornAndSeenAtTheTableByTheOther) {
+  nadia_->ask("open-store");
+  EXPECT_EQ(nadia_->ask("store-buy 0 168"), kPleaseWait);
+  EXPECT_EQ(nadia_->ask("await-answer"), kItemBought);
+  const int uses = ledger_->owned(nadiaId_, kMintBreeze);
+  ASSERT_GT(uses, 0);
+  nadia_->ask("await-stock 168 " + std::to_string(uses));
+  nadia_->ask("close-message");
+  nadia_->ask("close-store");
+  EXPECT_EQ(nadia_->ask("create-wearing 168"), "168") << "the sheesha page wears what the member owns";
+  rami_->ask("instant");
+  rami_->ask("sit 2");
+  EXPECT_EQ(rami_->ask("sheesha-of Nadia"), "168");
+}
+
+TEST_F(SocialJourney, AnOrvekLevelIsBoughtAndSeated) {
+  nadia_->ask("open-store");
+  EXPECT_EQ(nadia_->ask("store-buy 3 505"), kPleaseWait);
+  EXPECT_EQ(nadia_->ask("await-answer"), kOrvekBought);
+  nadia_->ask("close-message");
+  nadia_->ask("close-store");
+  nadia_->ask("create");
+  // The table seats the basic computer player on its own, the lowest free seat first: the last is chosen.
+  EXPECT_EQ(nadia_->ask("seat-orvek 2 3"), "505");
+}
 
 /// The service holds fewer crystals than the app last heard of: the first purchase still goes through and
 /// brings the balance the app keeps down to what is left, which is too few for the next one.

@@ -7,7 +7,7 @@
 //                         follows
 //   close-store           the store's close button, back to the menu
 //   create-wearing ID     the menu's create button and the wizard's pages, the sheesha page turned to the
-//                         item, to the table
+//                         item, to the table: the item the wizard asked to wear, or nothing
 //   seat-orvek LEVEL SEAT at the table, the free seat's plate, its add-Orvek button and the level's card in
 //                         the chooser: the member id of the computer player that sits down
 //   member                the signed-in member's id

@@ -1,10 +1,12 @@
 // The store's steps: the store opened from the menu, a category and a tile's
 // buy button, the store closed again, and at the table the Orvek level chooser
 // of a free seat.
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "foundation/kit/KRMButton.h"
+#include "foundation/navigation/Actions.h"
 #include "screens/menus/KRMMainMenuView.h"
 #include "screens/setup/KRMCreateGameView.h"
 #include "screens/store/KRMInAppPurchasePopup.h"
@@ -82,6 +84,7 @@ SocialDeviceSteps::Reply SocialDeviceSteps::closeStore(const std::string&) {
 /// shows the item, which is worn as the page is left; then the create button, to the table.
 SocialDeviceSteps::Reply SocialDeviceSteps::createWearing(const std::string& argument) {
   const int item = std::atoi(argument.c_str());
+  const NavigationLog asked;
   int framesSinceTap = kPageFrames;
   const bool opened = settle(
       [&] {
@@ -115,7 +118,14 @@ SocialDeviceSteps::Reply SocialDeviceSteps::createWearing(const std::string& arg
     auto* wizard = currentView<KRMCreateGameView>();
     if (wizard == nullptr || tapped == wizard->getCreateButton()->getMenuItem()) break;
   }
-  return settle([this] { return journey_->atTable(); }, kStepSeconds) ? Reply{} : failedStep("no table came");
+  if (!settle([this] { return journey_->atTable(); }, kStepSeconds)) return failedStep("no table came");
+  // The item that the wizard asked to wear, as the member owns it.
+  std::string worn;
+  for (const engine::Ref<engine::Dictionary>& request : asked.requests()) {
+    if (request->getString("action") == action::kWearTakeOff && request->getString("API") == "1")
+      worn = request->getString("sheesha");
+  }
+  return {.text = worn};
 }
 
 /// A free seat's plate, its add-Orvek button, and the level's card in the
@@ -129,6 +139,7 @@ SocialDeviceSteps::Reply SocialDeviceSteps::seatOrvek(const std::string& argumen
   KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
   if (plate == nullptr) return failedStep("no seat " + std::to_string(seat));
   const auto offered = [&] {
+    journey_->closeHint();
     return plate->getOptionType() == KRMPlayerOptions::kAddOrvek && shown(plate->getOptionButton());
   };
   if (!settle(offered, kStepSeconds)) return failedStep("the seat offers no computer player");
@@ -146,13 +157,19 @@ SocialDeviceSteps::Reply SocialDeviceSteps::seatOrvek(const std::string& argumen
   if (!settle(offers, kStepSeconds))
     return failedStep("the chooser offers no level " + std::to_string(level));
   app.tap(*choose->getMenuItem());
+  // The table seats the basic computer player first and names its level once the service grants it.
+  const std::string wanted = level >= 1 && level <= static_cast<int>(std::size(KRMStoreView::kOrvekIds))
+                                 ? std::to_string(KRMStoreView::kOrvekIds[level - 1])
+                                 : std::string();
   const KRMDataLocator* table = scene->getFacade()->getDataLocator();
+  std::string sits;
   const auto seated = [&] {
     const KRMUserValueObject* user = table->userAt(seat);
-    return user != nullptr && user->isOrvek();
+    sits = user != nullptr && user->isOrvek() ? user->getIdent() : std::string();
+    return !sits.empty() && sits == wanted;
   };
-  if (!settle(seated, kStepSeconds)) return failedStep("no computer player sat down");
-  return {.text = table->userAt(seat)->getIdent()};
+  if (!settle(seated, kStepSeconds)) return failedStep("the seat holds " + (sits.empty() ? "nobody" : sits));
+  return {.text = sits};
 }
 
 }  // namespace dovrin::test
