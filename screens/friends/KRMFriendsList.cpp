@@ -39,10 +39,12 @@ constexpr float kArabicEmptySize = 14;
 constexpr engine::Vec2 kArrowAt{103, 42};
 /// The close button stands wholly on the screen, at the strip's top right.
 constexpr float kCloseX = 460;
-constexpr float kTitleRise = 60;
+/// The title and the explanation stand high enough that three lines of the Arabic explanation clear the
+/// tiles.
+constexpr float kTitleRise = 110;
 constexpr float kTitleSize = 23;
 constexpr float kArabicTitleSize = 18;
-constexpr float kExplanationDrop = 30;
+constexpr float kExplanationRise = 10;
 constexpr engine::Size kExplanationBox{384, 160};
 constexpr float kExplanationSize = 18;
 constexpr float kArabicExplanationSize = 14;
@@ -169,7 +171,7 @@ void KRMFriendsList::buildLabels() {
                                        byLanguage(kExplanationSize, kArabicExplanationSize), kExplanationBox,
                                        engine::TextHAlignment::Center);
   explanation_->setColor(kLabelColor);
-  explanation_->setPosition({kWindowWidth / 2, backgroundHeight - kExplanationDrop});
+  explanation_->setPosition({kWindowWidth / 2, backgroundHeight + kExplanationRise});
   addChild(explanation_);
 }
 

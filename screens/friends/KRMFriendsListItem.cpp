@@ -16,7 +16,8 @@ constexpr float kPlateHeightShare = 0.8f;
 constexpr float kPlateScale = 1.15f;
 constexpr float kNameRise = 3;
 constexpr float kNameSize = 20;
-constexpr float kArabicNameSize = 10;
+/// Tuned by eye: the Arabic face reads at about this size on the plate.
+constexpr float kArabicNameSize = 13;
 constexpr engine::Vec2 kDotShare{0.7f, 0.75f};
 constexpr float kLevelRise = 1;
 constexpr float kLevelSize = 16;
