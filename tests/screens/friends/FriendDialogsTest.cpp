@@ -228,7 +228,7 @@ TEST_F(FriendDialogsTest, TheAddFriendPopupSendsATypedNicknameAndNothingForAnEmp
   EXPECT_TRUE(popup->getEditBox()->getText().empty());
   ASSERT_TRUE(drainUntil([&] { return app_.shows("Friend request already sent / Nickname Not Found"); }))
       << "the stand-in knows no member";
-  EXPECT_EQ(rootOf().getNotificationUpdateIndicator(), nullptr);
+  EXPECT_FALSE(app_.shows("Searching by nickName...")) << "a refused search ends its wait";
   app_.tap(localizedImagePath(ImageId::CloseButton));
   app_.tap(*itemOf(popup->getNicknameCloseButton()));
   EXPECT_EQ(popup->getNicknamePopup(), nullptr);
