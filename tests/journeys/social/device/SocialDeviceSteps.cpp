@@ -57,6 +57,16 @@ bool still(const engine::Node* node) { return node != nullptr && node->getNumber
 }  // namespace
 
 const SocialDeviceSteps::Command SocialDeviceSteps::kCommands[] = {
+    {"friends", &SocialDeviceSteps::friends},
+    {"add-friend", &SocialDeviceSteps::addFriend},
+    {"await-bell", &SocialDeviceSteps::awaitBell},
+    {"notifications", &SocialDeviceSteps::notifications},
+    {"accept-row", &SocialDeviceSteps::acceptRow},
+    {"close-notifications", &SocialDeviceSteps::closeNotifications},
+    {"delete-friend", &SocialDeviceSteps::deleteFriend},
+    {"open-friends-list", &SocialDeviceSteps::openFriendsList},
+    {"invite", &SocialDeviceSteps::invite},
+    {"close-list", &SocialDeviceSteps::closeList},
     {"open-store", &SocialDeviceSteps::openStore},
     {"store-buy", &SocialDeviceSteps::storeBuy},
     {"close-store", &SocialDeviceSteps::closeStore},

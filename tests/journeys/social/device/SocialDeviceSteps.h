@@ -1,7 +1,24 @@
 // The steps of a member's app among friends, on top of the online road's (`OnlineDeviceSteps`): what the
-// member owns as the app keeps it, and, by real touches, the store, and at the table the Orvek chooser and
-// the gestures. A step that the online road knows is handed to it.
+// member owns as the app keeps it, and, by real touches, the friends strip, the add-friend popup, the bell
+// and its notifications, the store, and at the table the friends list, the Orvek chooser and the gestures.
+// A step that the online road knows is handed to it.
 //
+//   friends N             waits until the list opened at the table, or else the menu's strip, lists N
+//                         friends: "name:online,name:offline" in the list's order
+//   add-friend NICK       the strip's add-friends button, the nickname search with the nickname typed in,
+//                         and its post button: the message that answers; the message and the popups are
+//                         closed again
+//   await-bell N          waits until the bell in sight (the menu's or the table's) counts N
+//   notifications         the bell's popup, opened: its rows, "type:text|..."
+//   accept-row NAME       in the bell's popup, the first button (Accept or Join) of the row naming NAME, or
+//                         with "game" of the first game invitation
+//   close-notifications   the bell's popup's back button
+//   delete-friend NAME    the friend's tile in the menu's strip, its profile's delete button and the
+//                         question's yes: the question
+//   open-friends-list     at the table, the friends button of the side panel, which opens the friends list
+//   invite NAME           in the list opened at the table, the friend's tile and the profile's invite
+//                         button: the message then shown
+//   close-list            the close button of the list opened at the table
 //   open-store            the menu's store button, until the store shows
 //   store-buy CAT ID      the category's button and the product's buy button: the wait or message that
 //                         follows
@@ -36,7 +53,10 @@
 #include "tests/journeys/tables/device/OnlineDeviceSteps.h"
 
 namespace dovrin {
+class KRMFriendsList;
+class KRMFriendsListItem;
 class KRMGesturesView;
+class KRMInvitationPopup;
 }  // namespace dovrin
 
 namespace dovrin::test {
@@ -67,6 +87,25 @@ class SocialDeviceSteps : public OnlineDeviceSteps {
   /// The seat at which the table shows that player; -1 when none shows after a while.
   int seatNamed(const std::string& name);
 
+  /// The list opened at the table while it is open, else the menu's strip, once it has listed; null when
+  /// none comes.
+  KRMFriendsList* listedFriends();
+  /// The same without waiting.
+  KRMFriendsList* friendsListed();
+  static KRMFriendsListItem* friendTile(KRMFriendsList& strip, const std::string& name);
+  /// The bell's popup, opened by the bell when it is not open; null when none comes.
+  KRMInvitationPopup* openNotifications();
+
+  Reply friends(const std::string& argument);
+  Reply addFriend(const std::string& argument);
+  Reply awaitBell(const std::string& argument);
+  Reply notifications(const std::string& argument);
+  Reply acceptRow(const std::string& argument);
+  Reply closeNotifications(const std::string& argument);
+  Reply deleteFriend(const std::string& argument);
+  Reply openFriendsList(const std::string& argument);
+  Reply invite(const std::string& argument);
+  Reply closeList(const std::string& argument);
   Reply openStore(const std::string& argument);
   Reply storeBuy(const std::string& argument);
   Reply closeStore(const std::string& argument);
