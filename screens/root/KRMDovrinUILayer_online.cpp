@@ -61,7 +61,12 @@ struct KRMDovrinUILayer::OnlineActions {
   }
   static void purchaseItemCrystal(KRMDovrinUILayer& root, const Request& request);
   static void purchaseOrvekCrystal(KRMDovrinUILayer& root, const Request& request);
-  static void removeLoadingPopup(KRMDovrinUILayer& root, const Request&) { root.closeMessagePopup(); }
+  /// Only a wait ends here: the table's gesture panel asks after every stock update, and a message that the
+  /// player has not read stays.
+  static void removeLoadingPopup(KRMDovrinUILayer& root, const Request&) {
+    if (root.messagePopup_ && root.messagePopup_->getType() == KRMPopupView::kActivity)
+      root.closeMessagePopup();
+  }
   static void showPopupMessage(KRMDovrinUILayer& root, const Request& request) {
     root.showMessage(request.text("message"));
   }
