@@ -74,6 +74,7 @@ struct KRMDovrinUILayer::OnlineActions {
   static void itemConsumed(KRMDovrinUILayer&, const Request&) { navigate(action::kUpdateMyStuffDefaults); }
 
   static void closeConfirmation(KRMDovrinUILayer& root);
+  static void notSent(KRMDovrinUILayer& root);
   static int namedFriendIndex(KRMDovrinUILayer& root, const KRMPopupView& question);
   static void closeSearchIndicator(KRMDovrinUILayer& root);
 
@@ -208,14 +209,19 @@ void KRMDovrinUILayer::OnlineActions::updatePushNotification(KRMDovrinUILayer& r
 void KRMDovrinUILayer::OnlineActions::purchaseItemCrystal(KRMDovrinUILayer& root, const Request& request) {
   root.closeMessagePopup();
   root.showPopup(KRMPopupView::kActivity, kPleaseWait);
-  if (!root.mainMenu_->purchaseItemWithCrystals(request.number("ID"))) root.closeMessagePopup();
+  if (!root.mainMenu_->purchaseItemWithCrystals(request.number("ID"))) notSent(root);
 }
 
 void KRMDovrinUILayer::OnlineActions::purchaseOrvekCrystal(KRMDovrinUILayer& root, const Request& request) {
   root.closeMessagePopup();
   root.showPopup(KRMPopupView::kActivity, kPleaseWait);
-  if (!root.mainMenu_->purchaseOrvekWithCrystals(request.number("tID"), request.number("cID")))
-    root.closeMessagePopup();
+  if (!root.mainMenu_->purchaseOrvekWithCrystals(request.number("tID"), request.number("cID"))) notSent(root);
+}
+
+/// A purchase that could not go out (the menu is local: WiFi play, or no network) ends its wait and says so.
+void KRMDovrinUILayer::OnlineActions::notSent(KRMDovrinUILayer& root) {
+  root.closeMessagePopup();
+  root.showMessage(localizedText(TextId::UnableToConnectOnline));
 }
 
 /// The wait ends with the news; the member's profile and stock are asked for again, as the purchase changed

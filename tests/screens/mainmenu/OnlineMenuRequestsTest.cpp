@@ -300,7 +300,8 @@ TEST_F(OnlineMenuRequestsTest, TheLocalMenuAsksForNothingAndLeavesNoWait) {
   app_.step();
   EXPECT_TRUE(controller().getRequestsInFlight().empty());
   EXPECT_FALSE(controller().isBusy()) << "what did not go out holds nothing up";
-  EXPECT_EQ(rootOf().getCurrentMessagePopup(), nullptr);
+  EXPECT_TRUE(app_.shows(localizedText(TextId::UnableToConnectOnline)))
+      << "a purchase that did not go says so";
   EXPECT_FALSE(app_.shows("Please Wait...")) << "no wait is left";
   EXPECT_FALSE(app_.shows("Searching by nickName..."));
   // Each loader sends in order, so anything sent in local mode would come before these two.
