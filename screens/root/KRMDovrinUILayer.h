@@ -302,6 +302,8 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   /// The table scene while it is what the player sees, else null.
   KRMDovrinGameLayer* shownTable() const;
   void tableBackClicked(KRMDovrinGameLayer& table);
+  /// Closes the topmost shown popup when it is a friends', notifications' or store panel.
+  bool closeTopPanel();
   /// The topmost shown popup when it is a message popup, else null.
   KRMPopupView* shownMessagePopup() const;
   /// The topmost hint on the popup stack that is still shown, else null.

@@ -1,10 +1,16 @@
-// The back key. It closes the nearest thing open, in this order: a hint, a message popup, what is open at
-// the table, then steps back from the current screen; on the first screens it asks whether to quit.
+// The back key. It closes the nearest thing open, in this order: a hint, a message popup, the help, the
+// topmost of the friends' and the notifications' popups and the Orvek level chooser, the settings menu,
+// what is open at the table, then steps back from the current screen; on the first screens it asks whether
+// to quit.
 #include "foundation/kit/KRMPopupView.h"
 #include "foundation/navigation/Navigation.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/scene/Director.h"
 #include "screens/account/KRMSignUpScreenController.h"
+#include "screens/friends/KRMFriendInvitationLayer.h"
+#include "screens/friends/KRMFriendsList.h"
+#include "screens/friends/KRMFriendsListItemPopUp.h"
+#include "screens/friends/KRMInvitationPopup.h"
 #include "screens/help/KRMHelpPopup.h"
 #include "screens/menus/KRMMainMenuViewController.h"
 #include "screens/menus/KRMMainScreenController.h"
@@ -16,6 +22,8 @@
 #include "screens/setup/KRMOfflineSettingsViewController.h"
 #include "screens/start/KRMLetsPlayScreenController.h"
 #include "screens/start/KRMSplashController.h"
+#include "screens/store/KRMInAppPurchasePopup.h"
+#include "screens/store/KRMStoreViewController.h"
 #include "table/scene/KRMDovrinGameLayer.h"
 #include "table/sheet/KRMScoreSheetHolder.h"
 
@@ -57,19 +65,49 @@ void KRMDovrinUILayer::handleBackKey() {
     help->buttonHandler();
     return;
   }
+  if (closeTopPanel()) return;
   if (hideMainMenuSettings()) return;
   const KRMBaseController* screen = current_.get();
   if (atTable || screen == mainScreen_.get() || screen == mainMenu_.get()) {
     mainScreenControllerBackClicked();
   } else if (screen == splash_.get()) {
     toggleQuitDialog();
-  } else if (screen == offlineSettings_.get()) {
+  } else if (screen == offlineSettings_.get() || screen == store_.get()) {
     navigate(action::kBack);
   } else if (screen == createGame_.get()) {
     createGameViewControllerBackClicked();
   } else if (screen == joinGame_.get()) {
     joinGameViewControllerBackClicked();
   }
+}
+
+/// The topmost shown popup closes as its own close button closes it, when it is one of the friends' or the
+/// notifications' panels or the Orvek level chooser; false when it is none of them.
+bool KRMDovrinUILayer::closeTopPanel() {
+  if (!popupLayer_->isVisible()) return false;
+  for (auto popup = popups_.rbegin(); popup != popups_.rend(); ++popup) {
+    if (!isShown(popup->get())) continue;
+    const engine::Ref<engine::Node> top = *popup;
+    if (auto* notifications = dynamic_cast<KRMInvitationPopup*>(top.get())) {
+      notifications->buttonHandler();
+    } else if (auto* list = dynamic_cast<KRMFriendsList*>(top.get())) {
+      list->closePopUp();
+    } else if (auto* card = dynamic_cast<KRMFriendsListItemPopUp*>(top.get())) {
+      card->closePopUp();
+    } else if (auto* addFriend = dynamic_cast<KRMFriendInvitationLayer*>(top.get())) {
+      if (isShown(addFriend->getNicknamePopup())) {
+        addFriend->closeNicknamePopup();
+      } else {
+        addFriend->closeButtonHandler();
+      }
+    } else if (auto* chooser = dynamic_cast<KRMInAppPurchasePopup*>(top.get())) {
+      chooser->closeButtonCallback();
+    } else {
+      return false;
+    }
+    return true;
+  }
+  return false;
 }
 
 /// The topmost popup that is shown, when it is a message popup; hidden ones (a closed hint) are passed over.

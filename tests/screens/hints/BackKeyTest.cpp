@@ -101,6 +101,51 @@ TEST(BackKey, OnTheOfflineSettingsClosesItsHelpThenItsSettingsMenuFirst) {
   EXPECT_EQ(rootOf().getCurrentController(), rootOf().getSplashController());
 }
 
+/// The friends' and the notifications' panels and the Orvek level chooser close one at a time, the topmost
+/// first, and the screen under them stays.
+TEST(BackKey, ClosesTheTopmostPanelOfFriendsNotificationsAndOrvekFirst) {
+  App app(offlineApp());
+  KRMBaseController* settingsScreen = rootOf().getOfflineSettingsController();
+  rootOf().historyAndGotoView(settingsScreen);
+  app.step();
+  struct Panel {
+    const char* name;
+    void (*open)();
+    bool (*isOpen)();
+  };
+  const Panel panels[] = {
+      {"notifications",
+       [] {
+         navigate(action::kShowInvitations, {{"isInsideGame", "false"}});
+       },
+       [] { return rootOf().getInvitationPopup() != nullptr; }},
+      {"friends at the table", [] { navigate(action::kAddFriendList); },
+       [] { return rootOf().getFriendsList() != nullptr; }},
+      {"add a friend", [] { navigate(action::kShowFriendsInvitationDialog); },
+       [] { return rootOf().getFriendInvitationLayer() != nullptr; }},
+      {"own profile", [] { navigate(action::kShowPlayerProfileInformationDialog); },
+       [] { return rootOf().getFriendProfilePopup() != nullptr; }},
+      {"Orvek levels",
+       [] {
+         navigate(action::kShowOrvekMenu, {{"level", "3"}});
+       },
+       [] { return rootOf().getInAppPurchasePopup() != nullptr; }},
+  };
+  for (const Panel& panel : panels) {
+    panel.open();
+    app.step();
+    ASSERT_TRUE(panel.isOpen()) << panel.name;
+  }
+  for (auto panel = std::rbegin(panels); panel != std::rend(panels); ++panel) {
+    pressBack(app);
+    EXPECT_FALSE(panel->isOpen()) << panel->name;
+    for (auto below = panel + 1; below != std::rend(panels); ++below)
+      EXPECT_TRUE(below->isOpen()) << below->name << " closed with " << panel->name;
+  }
+  EXPECT_TRUE(rootOf().getPopupStack().empty());
+  EXPECT_EQ(rootOf().getCurrentController(), settingsScreen);
+}
+
 /// Under the message popup a question, over it a closed hint: only the message goes.
 TEST(BackKey, ClosesTheMessagePopupOnTopAndNothingElse) {
   App app(offlineApp());
