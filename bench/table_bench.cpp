@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/FloorFrame.h"
+#include "bench/Summary.h"
 #include "platform/engine/backend/gl/Renderer.h"
 #include "platform/engine/backend/gl/Texture2D.h"
 #include "platform/engine/backend/window/Window.h"
@@ -110,6 +111,9 @@ void BM_MidTrickFrameAgainstFloor(benchmark::State& state) {
   state.counters["floors"] = ratio;
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["unchanged_uploads"] = unchangedUploads;
+  bench::report(
+      {"a frame mid-trick", tableTotal / frames, "ms", floorTotal / frames, "floor frame", kMaxFloors});
+  bench::reportCount("draw calls mid-trick", stats.drawCalls, kMaxDrawCalls);
   lobby->quitGame();
   lobby.reset();
   host.reset();

@@ -113,6 +113,11 @@ std::unique_ptr<Host> Host::boot(const HostOptions& options, const MachineExtras
   }
   std::unique_ptr<Host> host(new Host(std::move(window)));
   host->startGame();
+  if (options.minimised) {
+    // The window's own first events, its being shown among them, come before it is minimised.
+    host->pollInput();
+    host->goToBackground(true);
+  }
   return host;
 }
 

@@ -63,6 +63,7 @@ constexpr HostOption kHostOptions[] = {
 constexpr std::string_view kFrames = "--frames";
 constexpr std::string_view kHelp = "--help";
 constexpr std::string_view kLanguage = "--language";
+constexpr std::string_view kMinimised = "--minimised";
 
 const PropertyOption* findProperty(std::string_view option) {
   for (const PropertyOption& each : kProperties) {
@@ -93,6 +94,8 @@ bool takeOption(std::string_view option, const std::string& value, HostOptions& 
   } else if (const HostOption* own = findHostOption(option)) {
     options.*(own->text) = value;
     if (option == kLanguage && !isLanguage(value)) error = "--language is en or ar";
+  } else if (option == kMinimised) {
+    options.minimised = true;
   } else if (option == kFrames) {
     if (!parseFrames(value, options.frames)) error = fmt::format("{} wants a positive whole number", option);
   } else {
@@ -152,6 +155,7 @@ std::string usage() {
   };
   for (const HostOption& each : kHostOptions) line(each.option, each.value, each.help);
   line(kFrames, "N", "stop after N frames");
+  line(kMinimised, "", "start with the window minimised");
   for (const PropertyOption& each : kProperties) line(each.option, each.value, each.help);
   line(kHelp, "", "show this text");
   return text;

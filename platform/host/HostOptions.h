@@ -1,6 +1,6 @@
 // The `dovrin` program's command line: where its files are, what the Java side and the game are told
 // (network, WiFi, screen, identity, service addresses) and, for checks and measurements, how many frames
-// to draw and where to save the last one.
+// to draw, where to save the last one and whether to start minimised.
 #pragma once
 
 #include <map>
@@ -25,6 +25,8 @@ struct HostOptions {
   long frames = 0;
   /// Save the last frame drawn to this PNG file on the way out.
   std::string screenshot;
+  /// Start as a minimised window: the game starts, then nothing runs or draws until the window is restored.
+  bool minimised = false;
 };
 
 /// What the command line asked for: to run, the usage, or a mistake (with its one-line reason).

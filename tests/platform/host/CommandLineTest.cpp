@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/scene/Application.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/host/Host.h"
 #include "platform/host/HostOptions.h"
+#include "tests/support/App.h"
 
 extern char** environ;
 
@@ -164,6 +167,29 @@ TEST(CommandLine, OptionsTakeTheirValueAfterABlankOrAnEqualsSign) {
   EXPECT_EQ(options.properties,
             (std::map<std::string, std::string>{
                 {"dovrin.dpi", "240"}, {"dovrin.network", "off"}, {"dovrin.wifi.port", "9701"}}));
+}
+
+TEST(CommandLine, AMinimisedStartRunsTheGameButNoFrameUntilTheWindowIsRestored) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
+  const ParsedCommandLine parsed = parseCommandLine(
+      {"--minimised", "--data", test::App::dataDir(), "--assets", DOVRIN_TEST_ASSETS}, DOVRIN_TEST_PROGRAMS);
+  ASSERT_EQ(parsed.outcome, ParsedCommandLine::Outcome::Run) << parsed.error;
+  std::string error;
+  std::unique_ptr<Host> host = Host::boot(parsed.options, {}, &error);
+  ASSERT_NE(host, nullptr) << error;
+  EXPECT_NE(engine::Application::getInstance(), nullptr) << "the game started";
+  const engine::Director& director = engine::Director::getInstance();
+  host->pollInput();
+  host->frame(test::App::kFrame, /*draw=*/true);
+  EXPECT_TRUE(host->isInBackground());
+  EXPECT_EQ(director.getRunningScene(), nullptr) << "a frame ran the start scene";
+  engine::InputEvent restored;
+  restored.type = engine::InputEvent::Type::Shown;
+  host->handle(restored);
+  host->frame(test::App::kFrame, /*draw=*/true);
+  EXPECT_FALSE(host->isInBackground());
+  EXPECT_NE(director.getRunningScene(), nullptr);
 }
 
 TEST(CommandLine, TheDesktopReportsTheDensityAndSizeClassOfItsWindow) {
