@@ -25,7 +25,7 @@ class KRMFriendsListItem : public engine::Sprite {
   static constexpr const char* kOnline = "ONLINE";
   static constexpr const char* kOffline = "OFFLINE";
   /// Where the strip stands: the main menu, the list opened at the table, or not yet told.
-  enum Placement : int { kMainMenu = 0, kInGame = 1, kUnplaced = 2 };
+  enum FRIEND_LIST_TYPE : int { kMainMenu = 0, kInGame = 1, kUnplaced = 2 };
 
   /// A tile of the picture for the friend at `index` of the strip; null when the picture cannot be loaded.
   static engine::Ref<KRMFriendsListItem> create(std::string_view image, int index, int placement);

@@ -18,7 +18,7 @@ namespace dovrin {
 class KRMFriendsListItemPopUp : public engine::LayerColor {
  public:
   /// Whose profile, seen from where.
-  enum Kind : int { kOwnProfile = 1, kFriendAtTable = 2, kFriendInMenu = 3 };
+  enum FRIEND_LIST_ITEM_TYPE : int { kOwnProfile = 1, kFriendAtTable = 2, kFriendInMenu = 3 };
   static constexpr int kTouchPriority = -242;
   static constexpr int kButtonPriority = -243;
   static constexpr int kTag = 55;

@@ -14,7 +14,7 @@ namespace dovrin {
 
 class KRMInvitationListItem : public KRMSprite {
  public:
-  enum Type : int {
+  enum INVITATION_LIST_ITEM_TYPE : int {
     kFriendRequest = 0,
     kGameInvitation = 1,
     kMissedGameInvitation = 2,

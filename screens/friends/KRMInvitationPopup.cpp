@@ -54,7 +54,7 @@ bool incoming(const engine::Dictionary& entry) {
   return flag && flag->value();
 }
 
-constexpr KRMInvitationListItem::Type kRowTypes[KRMInvitationPopup::kGroups] = {
+constexpr KRMInvitationListItem::INVITATION_LIST_ITEM_TYPE kRowTypes[KRMInvitationPopup::kGroups] = {
     KRMInvitationListItem::kGameInvitation, KRMInvitationListItem::kFriendRequest,
     KRMInvitationListItem::kMissedGameInvitation, KRMInvitationListItem::kAcceptedFriendRequest};
 

@@ -47,6 +47,7 @@ class KRMFriendsList;
 class KRMFriendInvitationLayer;
 class KRMFriendsListItemPopUp;
 class KRMInvitationPopup;
+class KRMUserModel;
 class KRMStoreViewController;
 class KRMInAppPurchasePopup;
 class KRMWorkingIndicator;
@@ -154,6 +155,12 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
 
   /// The help popup tells the root object that it closed itself.
   void setHelpPopup(KRMHelpPopup* popup);
+  // The observers of the member's lists and the lobby's game invitations: the model keeps each list, an open
+  // notifications popup shows it.
+  void invitationsUpdateHandler(engine::Object* update);
+  void invitationsUpdateHandlerForFriendInvites(engine::Object* update);
+  void invitationsUpdateHandlerForGameInvites(engine::Object* update);
+  void invitationsUpdateHandlerForAcceptedFriendRequests(engine::Object* update);
   /// The Orvek level chooser tells its delegate that it closed itself.
   void setInAppPurchasePopup(KRMInAppPurchasePopup* popup);
 
@@ -302,6 +309,9 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   /// The table scene while it is what the player sees, else null.
   KRMDovrinGameLayer* shownTable() const;
   void tableBackClicked(KRMDovrinGameLayer& table);
+  void keepInvitationList(engine::Object* update, std::string_view key,
+                          void (KRMUserModel::*keep)(engine::Ref<engine::Array>),
+                          void (KRMInvitationPopup::*show)(engine::Array*));
   /// Closes the topmost shown popup when it is a friends', notifications' or store panel.
   bool closeTopPanel();
   /// The topmost shown popup when it is a message popup, else null.

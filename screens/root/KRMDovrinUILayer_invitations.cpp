@@ -102,30 +102,45 @@ std::span<const KRMDovrinUILayer::Route> KRMDovrinUILayer::invitationRoutes() {
 /// The model keeps the member's three lists; an open popup shows each list as it comes.
 void KRMDovrinUILayer::observeInvitationLists() {
   engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-  center.addObserver(this, std::string(notification::kInvitationsUpdate),
-                     [this](engine::Object*) { InvitationActions::refreshGameInvitations(*this); });
-  struct List {
-    std::string_view notification;
-    std::string_view key;
-    void (KRMUserModel::*keep)(engine::Ref<engine::Array>);
-    void (KRMInvitationPopup::*show)(engine::Array*);
+  const auto observe = [&](std::string_view name, void (KRMDovrinUILayer::*handler)(engine::Object*)) {
+    center.addObserver(this, std::string(name),
+                       [this, handler](engine::Object* update) { (this->*handler)(update); });
   };
-  static constexpr List kLists[] = {
-      {notification::kFriendInvitationUpdate, "friendRequestData", &KRMUserModel::setFriendInvitations,
-       &KRMInvitationPopup::buildListWithFriendRequests},
-      {notification::kMissedGameInvitationUpdate, "gameRequestData", &KRMUserModel::setMissedGameInvitations,
-       &KRMInvitationPopup::buildListWithMissedGameInvitations},
-      {notification::kFriendAcceptNotifUpdate, "friendAcceptData", &KRMUserModel::setAcceptedFriendRequests,
-       &KRMInvitationPopup::buildListWithAcceptedFriendRequests},
-  };
-  for (const List& list : kLists) {
-    center.addObserver(this, std::string(list.notification), [this, list](engine::Object* payload) {
-      const auto* update = dynamic_cast<const engine::Dictionary*>(payload);
-      const engine::Ref<engine::Array> entries = update ? update->getArray(list.key) : nullptr;
-      (model_->getuserModel().get()->*list.keep)(entries);
-      if (invitationPopup_) (invitationPopup_.get()->*list.show)(entries.get());
-    });
-  }
+  observe(notification::kInvitationsUpdate, &KRMDovrinUILayer::invitationsUpdateHandler);
+  observe(notification::kFriendInvitationUpdate, &KRMDovrinUILayer::invitationsUpdateHandlerForFriendInvites);
+  observe(notification::kMissedGameInvitationUpdate,
+          &KRMDovrinUILayer::invitationsUpdateHandlerForGameInvites);
+  observe(notification::kFriendAcceptNotifUpdate,
+          &KRMDovrinUILayer::invitationsUpdateHandlerForAcceptedFriendRequests);
+}
+
+void KRMDovrinUILayer::invitationsUpdateHandler(engine::Object* /*update*/) {
+  InvitationActions::refreshGameInvitations(*this);
+}
+
+void KRMDovrinUILayer::invitationsUpdateHandlerForFriendInvites(engine::Object* update) {
+  keepInvitationList(update, "friendRequestData", &KRMUserModel::setFriendInvitations,
+                     &KRMInvitationPopup::buildListWithFriendRequests);
+}
+
+void KRMDovrinUILayer::invitationsUpdateHandlerForGameInvites(engine::Object* update) {
+  keepInvitationList(update, "gameRequestData", &KRMUserModel::setMissedGameInvitations,
+                     &KRMInvitationPopup::buildListWithMissedGameInvitations);
+}
+
+void KRMDovrinUILayer::invitationsUpdateHandlerForAcceptedFriendRequests(engine::Object* update) {
+  keepInvitationList(update, "friendAcceptData", &KRMUserModel::setAcceptedFriendRequests,
+                     &KRMInvitationPopup::buildListWithAcceptedFriendRequests);
+}
+
+/// A list that is not an array counts as none.
+void KRMDovrinUILayer::keepInvitationList(engine::Object* update, std::string_view key,
+                                          void (KRMUserModel::*keep)(engine::Ref<engine::Array>),
+                                          void (KRMInvitationPopup::*show)(engine::Array*)) {
+  const auto* lists = dynamic_cast<const engine::Dictionary*>(update);
+  const engine::Ref<engine::Array> entries = lists ? lists->getArray(key) : nullptr;
+  (model_->getuserModel().get()->*keep)(entries);
+  if (invitationPopup_) (invitationPopup_.get()->*show)(entries.get());
 }
 
 // The notifications popup.
