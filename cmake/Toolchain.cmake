@@ -26,6 +26,11 @@ endif()
 include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
 
+# The fuzz build compiles with clang, whose extra warnings the GCC builds do not see: there they stay warnings.
+if(DOVRIN_FUZZ)
+  add_compile_options(-Wno-error)
+endif()
+
 # GCC 12 sees an overlap that cannot happen in `"text" + std::string` once it is inlined.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 

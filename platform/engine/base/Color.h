@@ -7,6 +7,8 @@ namespace engine {
 
 struct Color3B {
   uint8_t r = 255, g = 255, b = 255;
+  constexpr Color3B() = default;
+  constexpr Color3B(uint8_t r, uint8_t g, uint8_t b) : r(r), g(g), b(b) {}
   friend bool operator==(Color3B, Color3B) = default;
 };
 
