@@ -14,10 +14,12 @@ void KeypadDispatcher::addDelegate(Node* node) {
   delegates_.push_back(std::move(delegate));
 }
 
+/// As with touches: the delegate goes at once; a dispatch in progress holds its own copy and sees the mark.
 void KeypadDispatcher::removeDelegate(const Node* node) {
   for (auto& delegate : delegates_) {
     if (delegate->key == node) delegate->removed = true;
   }
+  std::erase_if(delegates_, [node](const auto& delegate) { return delegate->key == node; });
 }
 
 bool KeypadDispatcher::isRegistered(const Node* node) const {

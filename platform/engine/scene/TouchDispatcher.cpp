@@ -23,10 +23,13 @@ void TouchDispatcher::addTargetedDelegate(Node* node, int priority, bool swallow
   handlers_.push_back(std::move(handler));
 }
 
+/// The handler goes at once, not at the next touch: tables come and go without one. A dispatch in progress
+/// holds its own copy and sees the mark.
 void TouchDispatcher::removeDelegate(const Node* node) {
   for (auto& handler : handlers_) {
     if (handler->key == node) handler->removed = true;
   }
+  std::erase_if(handlers_, [node](const auto& handler) { return handler->key == node; });
 }
 
 void TouchDispatcher::removeAllDelegates() {
