@@ -65,7 +65,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 /// The lobby's message marker, with the lobby code at the fifth character.
 bool IsLobbyMessage(std::string_view text, std::string_view code) {
-  return StartsWith(text, "-10") && text.substr(4, code.size()) == code;
+  constexpr size_t kCodeAt = 4;
+  return StartsWith(text, "-10") && text.size() >= kCodeAt && text.substr(kCodeAt, code.size()) == code;
 }
 
 /// The text between a message code that first occurs after ";" and the next ";", that ";" included.

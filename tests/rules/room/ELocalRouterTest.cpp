@@ -71,6 +71,7 @@ TEST_F(Room, AnswersTheLobbysOwnMessages) {
   EXPECT_TRUE(Send("102,hello").empty());
   EXPECT_TRUE(Send("64,-1*").empty());
   EXPECT_TRUE(Send("").empty());
+  EXPECT_NO_THROW(Send("-10")) << "a lobby mark too short to hold a code";
   EXPECT_EQ(Send("71,12345,5000*"), (std::vector<std::string>{"all: 71,12345,5000;"}));
   EXPECT_TRUE(Send("71,12345,5001*").empty());
 
