@@ -1,5 +1,6 @@
 #include "platform/engine/backend/text/FontTable.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -20,6 +21,7 @@ constexpr Entry kFonts[] = {
 constexpr Entry kDefaultFace = {"", "Noto Sans", 1.0f};
 // Latin letters and digits inside an Arabic text fall back to the default face.
 constexpr Entry kArabicFace = {"", "Noto Sans Arabic, Noto Sans", 1.0f};
+constexpr std::string_view kArabicLetters = "Noto Sans Arabic";
 
 /// "fonts/Some Face.ttf" -> "Some Face".
 std::string_view stem(std::string_view name) {
@@ -57,13 +59,23 @@ bool isArabic(char32_t code) {
 
 }  // namespace
 
+/// A text mostly in Latin letters keeps the asked face, with the Arabic face for its Arabic letters (an
+/// Arabic name in an English sentence); any other text with an Arabic letter takes the Arabic face whole.
 FontFace FontTable::faceFor(std::string_view name, std::string_view text) {
-  if (containsArabic(text)) return {std::string(kArabicFace.family), kArabicFace.scale};
-  const std::string_view wanted = stem(name);
-  for (const Entry& entry : kFonts) {
-    if (entry.name == wanted) return {std::string(entry.family), entry.scale};
+  std::size_t arabic = 0, latin = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t code = nextCodePoint(text, i);
+    arabic += isArabic(code);
+    latin += (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z');
   }
-  return {std::string(kDefaultFace.family), kDefaultFace.scale};
+  if (arabic > 0 && latin <= arabic) return {std::string(kArabicFace.family), kArabicFace.scale};
+  const std::string_view wanted = stem(name);
+  const auto found = std::find_if(std::begin(kFonts), std::end(kFonts),
+                                  [wanted](const Entry& entry) { return entry.name == wanted; });
+  const Entry& face = found != std::end(kFonts) ? *found : kDefaultFace;
+  std::string family(face.family);
+  if (arabic > 0) family += ", " + std::string(kArabicLetters);
+  return {family, face.scale, arabic > 0};
 }
 
 bool FontTable::containsArabic(std::string_view text) {

@@ -1,5 +1,6 @@
 // Maps the font names that the game asks for to installed open faces, with the factor by which each face is
-// scaled to fill the space that the layouts were made for. Arabic text always takes the Arabic face.
+// scaled to fill the space that the layouts were made for. Arabic text takes the Arabic face, unless Latin
+// letters make most of it.
 #pragma once
 
 #include <string>
@@ -11,6 +12,8 @@ namespace engine {
 struct FontFace {
   std::string family;
   float scale = 1;
+  /// Set for a Latin text with Arabic words in it, which reads left to right whatever its first word.
+  bool leftToRight = false;
 };
 
 class FontTable {

@@ -57,6 +57,11 @@ Layout makeLayout(cairo_t* cairo, const std::string& text, const TextStyle& styl
   pango_font_description_set_family(font.get(), face.family.c_str());
   pango_font_description_set_absolute_size(font.get(), style.size * face.scale * scale * PANGO_SCALE);
   pango_layout_set_font_description(layout.get(), font.get());
+  if (face.leftToRight) {
+    pango_layout_set_auto_dir(layout.get(), FALSE);
+    pango_context_set_base_dir(pango_layout_get_context(layout.get()), PANGO_DIRECTION_LTR);
+    pango_layout_context_changed(layout.get());
+  }
   // Invalid bytes become U+FFFD here, quietly, instead of a warning from the layout.
   gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
   pango_layout_set_text(layout.get(), valid, -1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/engine/backend/text/FontTable.h"
 #include "platform/engine/backend/text/TextRasterizer.h"
@@ -73,11 +74,17 @@ TEST(FontTable, MapsAskedNamesToInstalledFaces) {
       {"", "Play", "Noto Sans", 1.0f},
       {kAppFont, "\u0627\u0644\u0639\u0628", "Noto Sans Arabic, Noto Sans", 1.0f},
       {"Helvetica", "13 \u0646\u0642\u0637\u0629", "Noto Sans Arabic, Noto Sans", 1.0f},
+      // An Arabic name in an English sentence keeps the sentence's face; Arabic with a Latin name does not.
+      {kAppFont, "\u0631\u0627\u0645\u064a invites you", "Yanone Kaffeesatz, Noto Sans Arabic", 0.65f},
+      {"Helvetica", "\u0631\u0627\u0645\u064a invites you", "Noto Sans, Noto Sans Arabic", 1.0f},
+      {kAppFont, "Samir \u0639\u0627\u0632\u0645\u0643 \u0639\u0627\u0644\u0644\u0639\u0628\u0629",
+       "Noto Sans Arabic, Noto Sans", 1.0f},
   };
   for (const Case& c : cases) {
     const FontFace face = FontTable::faceFor(c.name, c.text);
     EXPECT_EQ(face.family, c.family) << c.name << " / " << c.text;
     EXPECT_FLOAT_EQ(face.scale, c.scale) << c.name << " / " << c.text;
+    EXPECT_EQ(face.leftToRight, std::string(c.family).ends_with(", Noto Sans Arabic")) << c.text;
   }
   EXPECT_FALSE(FontTable::containsArabic("plain \xff\xfe bytes"));
 }
