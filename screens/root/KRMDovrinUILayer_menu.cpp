@@ -1,5 +1,6 @@
 // The settings menu of the main menus, the small popups other screens ask for (help, text input, rating,
-// the quit dialog), and the actions that are accepted and need nothing done.
+// the quit dialog, the location picker), and the actions that are accepted and need nothing done.
+#include <cstdlib>
 #include <string>
 
 #include "foundation/kit/KRMInputFieldView.h"
@@ -17,6 +18,7 @@
 #include "screens/help/KRMHelpPopup.h"
 #include "screens/root/KRMDovrinUILayer.h"
 #include "screens/settings/KRMSettingsPopup.h"
+#include "screens/setup/KRMBackgroundSelectorView.h"
 #include "services/bridges/KRMActivityBridge.h"
 #include "services/bridges/KRMFacebookBridge.h"
 #include "services/bridges/KRMLanguageSettingsBridge.h"
@@ -44,6 +46,7 @@ struct KRMDovrinUILayer::MenuActions {
   static void showMainMenuSettings(KRMDovrinUILayer& root, const Request&) { root.addMainMenuSettings(); }
   static void showHelpPopup(KRMDovrinUILayer& root, const Request& request);
   static void inputFieldRequired(KRMDovrinUILayer& root, const Request& request);
+  static void openBackgroundSelector(KRMDovrinUILayer& root, const Request& request);
   static void showAppRating(KRMDovrinUILayer&, const Request&) { KRMMessagingBridge::launchRatingApp(); }
   static void quitFromGame(KRMDovrinUILayer& root, const Request& request);
   static void dismissQuitDialog(KRMDovrinUILayer& root, const Request&) { root.removeQuitDialog(); }
@@ -53,6 +56,7 @@ struct KRMDovrinUILayer::MenuActions {
       {action::kShowMainMenuSettings, &showMainMenuSettings},
       {action::kShowHelpPopup, &showHelpPopup},
       {action::kInputFieldRequired, &inputFieldRequired},
+      {action::kOpenBackgroundSelector, &openBackgroundSelector},
       {action::kShowAppRating, &showAppRating},
       {action::kQuitFromGame, &quitFromGame},
       {action::kDismissQuitDialog, &dismissQuitDialog},
@@ -89,6 +93,24 @@ void KRMDovrinUILayer::MenuActions::inputFieldRequired(KRMDovrinUILayer& root, c
   view->setResponder(responder);
   view->beginEditing("");
   root.appHolder_->addChild(view);
+}
+
+/// The location picker over the app, for the responder that asked; the member's level decides which locations
+/// are open.
+void KRMDovrinUILayer::MenuActions::openBackgroundSelector(KRMDovrinUILayer& root, const Request& request) {
+  const engine::Color4B kShade{0, 0, 0, 200};
+  constexpr int kSelectorZ = 229;
+  const engine::Ref<engine::Object> object = request.dictionary()->get("responder");
+  auto* responder = dynamic_cast<KRMBackgroundSelectorResponder*>(object.get());
+  if (responder == nullptr) return;
+  const engine::Ref<KRMBackgroundSelectorView> view(new KRMBackgroundSelectorView());
+  if (!view->initWithColor(kShade, 480, 320)) return;
+  view->setMessage(request.text("message"));
+  view->setResponder(responder);
+  const int level = std::atoi(std::string(root.model_->getuserModel()->getLevel()).c_str());
+  view->setList(request.dictionary()->getAs<engine::Array>("listData").get(), level,
+                request.dictionary()->getDictionary("locationsData").get());
+  root.appHolder_->addChild(view, kSelectorZ);
 }
 
 /// The yes of the quit dialog closes the app.

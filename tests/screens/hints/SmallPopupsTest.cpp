@@ -1,5 +1,5 @@
 // The small popups that other screens ask the root object for, in the running app: help from the settings
-// menu's button, and the text-input view for a screen that answers it.
+// menu's button, and the text-input view and the location picker for a screen that answers them.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "platform/engine/base/NotificationCenter.h"
 #include "screens/help/KRMHelpPopup.h"
 #include "screens/settings/KRMSettingsPopup.h"
+#include "screens/setup/KRMBackgroundSelectorView.h"
 #include "tests/screens/hints/HintsSupport.h"
 #include "tests/support/Screens.h"
 
@@ -59,6 +60,35 @@ TEST(SmallPopups, TextInputGoesToTheScreenThatAskedAndARequestWithoutOneIsDroppe
   const std::size_t before = rootOf().getAppHolder()->getChildrenCount();
   navigate(action::kInputFieldRequired, {{"message", "Name"}});
   EXPECT_EQ(rootOf().getAppHolder()->getChildrenCount(), before);
+}
+
+class Choosing : public engine::Object, public KRMBackgroundSelectorResponder {
+ public:
+  bool init() { return true; }
+  void onBackgroundSelected(int /*index*/) override {}
+  void onBackgroundCancelled() override {}
+};
+
+TEST(SmallPopups, TheLocationPickerOpensOverTheAppForTheScreenThatAskedAndOnlyForOne) {
+  App app(offlineApp());
+  const auto pickers = [] {
+    const auto& children = rootOf().getAppHolder()->getChildren();
+    return std::count_if(children.begin(), children.end(), [](const engine::Ref<engine::Node>& child) {
+      return dynamic_cast<const KRMBackgroundSelectorView*>(child.get()) != nullptr;
+    });
+  };
+  navigate(action::kOpenBackgroundSelector, {{"message", "Choose"}});
+  EXPECT_EQ(pickers(), 0) << "nobody to tell of the choice";
+  const engine::Ref<Choosing> screen = engine::create<Choosing>();
+  engine::Ref<engine::Dictionary> request = engine::Dictionary::create(
+      {{"action", std::string(action::kOpenBackgroundSelector)}, {"message", "Choose your location"}});
+  request->set("responder", screen);
+  request->set("listData", engine::Array::create());
+  request->set("locationsData", engine::Dictionary::create());
+  engine::NotificationCenter::getInstance().post(kNavigation, request.get());
+  app.step();
+  EXPECT_EQ(pickers(), 1);
+  EXPECT_TRUE(app.shows("Choose your location"));
 }
 
 }  // namespace
