@@ -3,6 +3,7 @@
 // `Object::create<T>(...)` hands out the first `Ref`.
 #pragma once
 
+#include <atomic>
 #include <cassert>
 #include <cstddef>
 #include <memory>
@@ -16,12 +17,16 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object() {
     if (alive_) *alive_ = false;
+    liveObjects_.fetch_sub(1, std::memory_order_relaxed);
   }
 
   int referenceCount() const { return references_; }
 
+  /// How many engine objects exist right now, so that tests can see that what came and went left nothing.
+  static long liveObjects() { return liveObjects_.load(std::memory_order_relaxed); }
+
  protected:
-  Object() = default;
+  Object() { liveObjects_.fetch_add(1, std::memory_order_relaxed); }
 
  private:
   template <class T>
@@ -44,6 +49,7 @@ class Object {
 
   int references_ = 0;
   std::shared_ptr<bool> alive_;
+  static inline std::atomic<long> liveObjects_{0};
 };
 
 /// A counted reference: copies share the object, the last one to go deletes it.
