@@ -268,7 +268,7 @@ void Host::followJavaSide() {
   if (const std::string text = jni::JavaDesktop::takeClipboardText(); !text.empty()) {
     window_->setClipboardText(text);
   }
-  if (jni::JavaDesktop::closeRequested()) closing_ = true;
+  if (jni::JavaDesktop::takeCloseRequest()) closing_ = true;
 }
 
 engine::Image Host::capture() {

@@ -18,8 +18,8 @@ std::string JavaDesktop::takeClipboardText() {
   return JavaStaticMethod(java_class::kDesktop, "takeClipboardText", kTextResult).callString();
 }
 
-bool JavaDesktop::closeRequested() {
-  return JavaStaticMethod(java_class::kDesktop, "isCloseRequested", "()Z").callBoolean();
+bool JavaDesktop::takeCloseRequest() {
+  return JavaStaticMethod(java_class::kDesktop, "takeCloseRequest", "()Z").callBoolean();
 }
 
 std::string JavaDesktop::language() {

@@ -15,8 +15,8 @@ class JavaDesktop {
   /// The text put on the clipboard last and not yet taken, or the empty text.
   static std::string takeClipboardText();
 
-  /// The game asked to close the app.
-  static bool closeRequested();
+  /// The game asked to close the app since the last look.
+  static bool takeCloseRequest();
 
   /// The app's language: "en" or "ar".
   static std::string language();

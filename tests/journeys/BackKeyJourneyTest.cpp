@@ -103,13 +103,19 @@ TEST_F(BackKeyJourney, OnTheWelcomeScreenAfterAFailedLogin) {
 }
 
 TEST_F(BackKeyJourney, YesToTheQuitQuestionClosesTheApp) {
-  Journey journey;
-  journey.app().pressBack();
-  ASSERT_TRUE(quitAsked(journey));
-  journey.app().tap(localizedImagePath(ImageId::YesButton));
-  EXPECT_TRUE(
-      journey.app().stepUntil([&] { return journey.app().host().isClosing(); }, Journey::kStepSeconds))
-      << "the app stayed open";
+  {
+    Journey journey;
+    journey.app().pressBack();
+    ASSERT_TRUE(quitAsked(journey));
+    journey.app().tap(localizedImagePath(ImageId::YesButton));
+    EXPECT_TRUE(
+        journey.app().stepUntil([&] { return journey.app().host().isClosing(); }, Journey::kStepSeconds))
+        << "the app stayed open";
+  }
+  // The Java machine outlives the app; the next app of this process starts afresh.
+  Journey next;
+  next.app().step();
+  EXPECT_FALSE(next.app().host().isClosing()) << "a new app closed at once";
 }
 
 TEST_F(BackKeyJourney, TheBackgroundKeepsTheScreenAndItsMusic) {

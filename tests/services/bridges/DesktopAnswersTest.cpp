@@ -87,9 +87,10 @@ TEST_F(DesktopAnswers, MessagesGoToTheClipboardAndAreConfirmed) {
   KRMMessagingBridge::sendToastMessage("You have a new invitation");
   EXPECT_EQ(jni::JavaDesktop::takeToast(), "You have a new invitation");
   EXPECT_EQ(jni::JavaDesktop::takeToast(), "");
-  EXPECT_FALSE(jni::JavaDesktop::closeRequested());
+  EXPECT_FALSE(jni::JavaDesktop::takeCloseRequest());
   KRMActivityBridge::onClose();
-  EXPECT_TRUE(jni::JavaDesktop::closeRequested());
+  EXPECT_TRUE(jni::JavaDesktop::takeCloseRequest());
+  EXPECT_FALSE(jni::JavaDesktop::takeCloseRequest()) << "a request is taken once";
 }
 
 TEST_F(DesktopAnswers, TheHostLearnsTheLanguageAndReportsTyping) {

@@ -38,7 +38,8 @@ public final class Desktop {
     closeRequested.set(true);
   }
 
-  public static boolean isCloseRequested() {
-    return closeRequested.get();
+  /** Whether a close was requested since the last look; the next app of this machine starts afresh. */
+  public static boolean takeCloseRequest() {
+    return closeRequested.getAndSet(false);
   }
 }
