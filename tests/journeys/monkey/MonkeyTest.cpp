@@ -17,11 +17,13 @@
 #include <regex>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "foundation/kit/KRMBaseController.h"
 #include "foundation/settings/SettingKeys.h"
 #include "screens/account/AccountValues.h"
 #include "services/lobby/KRMLobby.h"
+#include "services/model/UserModelKeys.h"
 #include "table/client/KRMDovrinFacade.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/monkey/Monkey.h"
@@ -40,6 +42,9 @@ constexpr unsigned long kSeed = 12;
 constexpr long kEvents = 10000;
 /// The odds, in a thousand events, that the service is killed when it runs, or started when it does not.
 constexpr unsigned kServiceOdds = 3;
+/// The odds, in a thousand events, that the person closes the app and opens it again: a table plays on
+/// for ever, and the rest of the app deserves its share.
+constexpr unsigned kReopenOdds = 1;
 constexpr long kProgressEvery = 50000;
 constexpr char kRestSetting[] = "dovrin.rest.address";
 constexpr char kEmail[] = "monkey@example.com";
@@ -83,12 +88,14 @@ std::string registerMember(int port) {
   return std::regex_search(body, id, std::regex(R"("MemberId":"?(\d+))")) ? id[1].str() : std::string();
 }
 
-/// The stored sign-in of the member, so that the next app starts signed in.
+/// The stored sign-in of the member, as a login leaves it, so that the next app starts signed in.
 void storeSignIn(const std::string& memberId) {
   engine::Settings& stored = App::storedSettings();
   stored.setStringForKey(setting::kMemberId, memberId);
   stored.setStringForKey(setting::kUsername, kEmail);
   stored.setStringForKey(setting::kPassword, account::passwordDigest(kPassword));
+  // The member's profile as a login keeps it, its id first.
+  stored.setStringForKey(setting::kUserId, memberId);
   stored.flush();
 }
 
@@ -102,6 +109,7 @@ class MonkeyRun {
     });
     monkey_.addEvent("service started", kServiceOdds,
                      [this] { return !service_.running() && service_.start(); });
+    monkey_.addEvent("the app closed and opened again", kReopenOdds, [this] { return reopen_ = true; });
     deathNote = {seed, &monkey_};
     hookSanitizerDeath();
     std::signal(SIGABRT, onAbort);
@@ -117,8 +125,8 @@ class MonkeyRun {
     auto app = std::make_unique<App>(options);
     while (monkey_.events() < until) {
       monkey_.act(*app);
-      if (app->host().isClosing()) {
-        monkey_.note("the app closed and starts again");
+      if (app->host().isClosing() || std::exchange(reopen_, false)) {
+        if (app->host().isClosing()) monkey_.note("the app closed and starts again");
         app.reset();
         app = std::make_unique<App>(options);
         ++starts_;
@@ -164,6 +172,7 @@ class MonkeyRun {
   unsigned long seed_;
   Monkey monkey_;
   ServiceOnPorts& service_;
+  bool reopen_ = false;
   long starts_ = 0;
   std::map<std::string, long> screens_;
   std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
