@@ -1,9 +1,11 @@
 // Buttons under real touches: an image button grows while pressed, fires once when released on it and
-// returns to its scale; a label button has no image item; the sound-only button swallows once it is on.
+// returns to its scale; a label button has no image item; the sound-only button swallows once it is on;
+// the checkbox keeps a flag and the names of its skins, and draws and takes nothing.
 
 #include <gtest/gtest.h>
 
 #include "foundation/kit/KRMButtonView.h"
+#include "foundation/kit/KRMUICheckbox.h"
 #include "foundation/kit/Layout.h"
 #include "platform/engine/scene/Director.h"
 #include "tests/foundation/kit/KitFixture.h"
@@ -85,6 +87,42 @@ TEST_F(ButtonTest, TheSoundButtonSwallowsEverythingOnceItsTouchIsOn) {
   app_.tapAt(kCentre);
   app_.tapAt({10, 10});
   EXPECT_EQ(below, 1);
+}
+
+TEST_F(ButtonTest, TheCheckboxFlipsItsFlagAndKeepsItsSkinsWithoutShowingThem) {
+  constexpr const char* kNormal = "NoButtonNormal.png";
+  constexpr const char* kSelected = "YesButtonNormal.png";
+  int below = 0;
+  addButton(stage(), ImageId::OkButton, kCentre, [&](engine::MenuItem*) { ++below; });
+  engine::Ref<KRMUICheckbox> checkbox = KRMUICheckbox::create(kNormal, kSelected);
+  ASSERT_TRUE(checkbox);
+  checkbox->setPosition(kCentre);
+  stage().addChild(checkbox);
+  app_.step();
+  EXPECT_FALSE(checkbox->getChecked());
+  EXPECT_EQ(checkbox->getNormalSkin(), kNormal);
+  EXPECT_EQ(checkbox->getSelectedSkin(), kSelected);
+
+  // It has no item, so a touch where it stands reaches the button under it and leaves the flag.
+  app_.tapAt(kCentre);
+  EXPECT_EQ(below, 1);
+  EXPECT_FALSE(checkbox->getChecked());
+
+  checkbox->toggleCheckbox();
+  EXPECT_TRUE(checkbox->getChecked());
+  checkbox->toggleCheckbox();
+  EXPECT_FALSE(checkbox->getChecked());
+  checkbox->setChecked(true);
+  checkbox->setSelectedSkin(kNormal);
+  checkbox->setNormalSkin(kSelected);
+  app_.step();
+  EXPECT_TRUE(checkbox->getChecked());
+  EXPECT_EQ(checkbox->getNormalSkin(), kSelected);
+  EXPECT_EQ(checkbox->getSelectedSkin(), kNormal);
+  // The skins are names only: neither is drawn, whatever the flag.
+  EXPECT_FALSE(app_.shows(kNormal));
+  EXPECT_FALSE(app_.shows(kSelected));
+  EXPECT_TRUE(checkbox->getChildren().empty());
 }
 
 }  // namespace
