@@ -29,6 +29,7 @@
 #include "tests/journeys/monkey/Monkey.h"
 #include "tests/journeys/monkey/WayOut.h"
 #include "tests/journeys/tables/ServiceOnPorts.h"
+#include "tests/journeys/wifi/DeviceProcess.h"
 #include "tests/support/TempFolder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,6 +48,9 @@ constexpr unsigned kServiceOdds = 3;
 constexpr unsigned kReopenOdds = 1;
 constexpr long kProgressEvery = 50000;
 constexpr char kRestSetting[] = "dovrin.rest.address";
+/// A WiFi game that the monkey hosts or looks for stays on the loopback interface.
+constexpr char kWifiAddressSetting[] = "dovrin.wifi.address";
+constexpr char kWifiPortSetting[] = "dovrin.wifi.port";
 constexpr char kEmail[] = "monkey@example.com";
 constexpr char kPassword[] = "Banana-7-peel";
 constexpr char kMemberRegistration[] =
@@ -121,7 +125,9 @@ class MonkeyRun {
 
   /// Runs events on new apps until `until` are done; false when a screen had no way out.
   bool runUntil(long until) {
-    App::Options options{.settings = {{kRestSetting, "http://127.0.0.1:" + std::to_string(service_.port())}}};
+    App::Options options{.settings = {{kRestSetting, "http://127.0.0.1:" + std::to_string(service_.port())},
+                                      {kWifiAddressSetting, "127.0.0.1"},
+                                      {kWifiPortSetting, std::to_string(wifiPort_)}}};
     auto app = std::make_unique<App>(options);
     while (monkey_.events() < until) {
       monkey_.act(*app);
@@ -172,6 +178,7 @@ class MonkeyRun {
   unsigned long seed_;
   Monkey monkey_;
   ServiceOnPorts& service_;
+  int wifiPort_ = freeLoopbackPort();
   bool reopen_ = false;
   long starts_ = 0;
   std::map<std::string, long> screens_;
