@@ -49,7 +49,7 @@ void KRMLoginController::verifyLogin(const std::string& email, const std::string
                                    {"title", localizedText(TextId::Error)}});
     return;
   }
-  if (loader_->GetIsLoading()) return;
+  if (busy_) return;  // the road's own request in flight; another screen's does not hold the member back
   guest_ = false;
   engine::Ref<engine::Dictionary> body =
       fbId.empty() ? engine::Dictionary::create({{"Email", email}, {"Password", password}})
@@ -62,7 +62,7 @@ void KRMLoginController::verifyLogin(const std::string& email, const std::string
 void KRMLoginController::createGuestUser(int gender) {
   engine::Ref<engine::Dictionary> body = engine::Dictionary::create({{"gender", std::to_string(gender)}});
   guest_ = true;
-  if (loader_->GetIsLoading()) return;
+  if (busy_) return;
   send(kAuthentication, restRequest(endpoint::API_REGISTERGUEST_URL, {}, std::move(body)));
 }
 
@@ -79,8 +79,8 @@ void KRMLoginController::send(int step, const RestRequest& request) {
 
 void KRMLoginController::OnLoadData(ResponderDelegate* /*sender*/,
                                     const engine::Ref<engine::Dictionary>& reply) {
-  if (!reply || reply->empty()) return;
   busy_ = false;
+  if (!reply || reply->empty()) return;
   switch (step_) {
     case kAuthentication:
       onAuthentication(*reply);

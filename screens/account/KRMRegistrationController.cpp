@@ -37,7 +37,7 @@ void KRMRegistrationController::registerUser(const std::string& email, const std
     reportError(localizedText(TextId::AllFieldsRequired));
   } else if (confirmation != email) {
     reportError(localizedText(TextId::EmailsDoNotMatch));
-  } else if (!loader_->GetIsLoading()) {
+  } else if (!busy_) {  // a request of another screen in flight does not hold the member's own back
     busy_ = true;
     engine::Ref<engine::Dictionary> body = engine::Dictionary::create({
         {"LanguageId", "1"},
@@ -72,8 +72,8 @@ void KRMRegistrationController::OnLoadError(int /*code*/) {
 
 void KRMGenderSelectionViewController::OnLoadData(ResponderDelegate* /*sender*/,
                                                   const engine::Ref<engine::Dictionary>& reply) {
-  if (!reply || reply->empty()) return;
   busy_ = false;
+  if (!reply || reply->empty()) return;
   const std::string memberId = account::registeredMemberId(*reply);
   if (memberId.empty()) {
     reportError(account::refusalMessage(*reply));

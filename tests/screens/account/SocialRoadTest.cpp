@@ -16,6 +16,8 @@
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/backend/http/HttpClient.h"
 #include "platform/host/JavaMachine.h"
+#include "screens/account/KRMLoginController.h"
+#include "screens/account/KRMRegistrationController.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/account/KRMSignUpScreenView.h"
 #include "services/model/KRMModel.h"
@@ -230,6 +232,29 @@ TEST_F(SocialRoad, AnIdentityThatComesWhileAnotherRequestIsInFlightIsTakenUpOnce
   app_->advance(1);  // the identity's next try
   ASSERT_TRUE(waitFor([&] { return log_.saw(action::kRegistrationError); }));
   EXPECT_EQ(service.paths(), (Paths{kHeld, kAuthentication, nameCheck("Ali_H"), kRegistration}));
+}
+
+/// A registration and a login go out while a request of another screen is still waiting for its answer.
+TEST_F(SocialRoad, ARegistrationOrLoginIsSentWhileAnotherScreensRequestIsInFlight) {
+  constexpr char kHeld[] = "/held";
+  LoopbackRestService service({{kHeld, "{}"}, {kRegistration, kRegistered}, {kAuthentication, kNoAccount}});
+  host::JavaMachine::setProperty(kRestSetting, service.address());
+  service.hold(kHeld);
+  const auto requester = engine::create<Requester>();
+  const auto loader = KRMURLLoader::Create(requester.get());
+  loader->LoadPostData(service.address() + kHeld, nullptr);
+  ASSERT_TRUE(service.waitForRequests(1));
+  log_.clear();
+  KRMRegistrationController& registration = *rootOf().getGenderSelectionController();
+  registration.registerUser("sami@example.com", "sami@example.com", "pw", "Sami", "1");
+  EXPECT_TRUE(waitFor([&] { return log_.saw(action::kRegistrationSuccess); }));
+  registration.registerUser("sami@example.com", "sami@example.com", "pw", "Sami", "1");
+  EXPECT_TRUE(waitFor([&] { return std::ranges::count(service.paths(), kRegistration) == 2; }))
+      << "a registration that was answered does not hold the next one back";
+  rootOf().getLoginController()->verifyLogin("sami@example.com", "pw", "");
+  EXPECT_TRUE(waitFor([&] { return std::ranges::count(service.paths(), kAuthentication) == 1; }));
+  service.release(kHeld);
+  EXPECT_TRUE(waitFor([&] { return requester->answered; }));
 }
 
 }  // namespace
