@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,8 @@ bool ServiceOnPorts::start() {
   const std::string gamePort = std::to_string(gamePort_);
   pid_ = ::fork();
   if (pid_ == 0) {
+    // A test that dies leaves no service behind.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     ::dup2(ends[1], STDOUT_FILENO);
     const int log = ::open(logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     if (log >= 0) ::dup2(log, STDERR_FILENO);
