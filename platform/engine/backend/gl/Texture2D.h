@@ -1,7 +1,10 @@
-// A picture ready to draw: the bitmap is kept, so that the texture can be uploaded again after the GL
-// context is lost, and is uploaded on first use. Its size in points is its pixels divided by the content
-// scale factor.
+// A picture ready to draw, uploaded on first use. A picture made in memory keeps its bitmap, so that it can
+// be uploaded again after the GL context is lost; a picture read from a file drops its bitmap once uploaded
+// and reads the file again when it must. Its size in points is its pixels divided by the content scale
+// factor.
 #pragma once
+
+#include <string>
 
 #include "platform/engine/base/Geometry.h"
 #include "platform/engine/base/Image.h"
@@ -12,15 +15,20 @@ namespace engine {
 class Texture2D : public Object {
  public:
   static Ref<Texture2D> create(Image image) { return engine::create<Texture2D>(std::move(image)); }
+  /// `image` decoded from the file at `path`, which is read again after a lost context.
+  static Ref<Texture2D> createFromFile(Image image, std::string path) {
+    return engine::create<Texture2D>(std::move(image), std::move(path));
+  }
   /// Refuses an empty image.
-  bool init(Image image);
+  bool init(Image image, std::string path = {});
   ~Texture2D() override;
 
-  int getPixelsWide() const { return image_.width(); }
-  int getPixelsHigh() const { return image_.height(); }
+  int getPixelsWide() const { return width_; }
+  int getPixelsHigh() const { return height_; }
   /// The size in points, at the director's content scale factor.
   Size getContentSize() const;
-  const Image& getImage() const { return image_; }
+  /// Whether the bitmap is held in memory: a picture from a file holds it only until it is uploaded.
+  bool holdsPixels() const { return !image_.empty(); }
   /// Replaces the picture (a label whose text changed); the upload happens on the next draw.
   void setImage(Image image);
   /// Linear filtering (the default) or nearest.
@@ -29,16 +37,27 @@ class Texture2D : public Object {
 
   /// The GL name on the current context, uploading first when needed. Backend use only.
   unsigned bindName() const;
+  /// Uploads now when a GL context is live, so that a picture from a file lets go of its bitmap at once.
+  void uploadIfLive() const;
   /// How many pictures have been uploaded since the program started: a frame in which nothing changed
   /// uploads none.
   static unsigned long uploadCount() { return uploads_; }
 
  private:
-  Image image_;
+  void upload() const;
+  void applyFilter() const;
+  /// The bitmap again from the file; a transparent one of the same size when the file is gone or changed.
+  Image reread() const;
+
+  mutable Image image_;
+  std::string path_;
+  int width_ = 0;
+  int height_ = 0;
   bool smooth_ = true;
   mutable unsigned name_ = 0;
   mutable unsigned generation_ = 0;
   mutable bool stale_ = true;
+  mutable bool filterStale_ = true;
   static inline unsigned long uploads_ = 0;
 };
 

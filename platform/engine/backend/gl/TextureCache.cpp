@@ -20,9 +20,12 @@ std::string TextureCache::keyFor(std::string_view name) const {
 Ref<Texture2D> TextureCache::addImage(std::string_view name) {
   if (name.empty()) return nullptr;
   if (Ref<Texture2D> cached = textureForKey(name)) return cached;
-  Image image = ImageCodec::load(name);  // logs a missing or damaged picture by its name
+  std::string path = ImageCodec::pathFor(name);
+  Image image = ImageCodec::loadPath(path, name);  // logs a missing or damaged picture by its name
   if (image.empty()) return nullptr;
-  Ref<Texture2D> texture = Texture2D::create(std::move(image));
+  Ref<Texture2D> texture = Texture2D::createFromFile(std::move(image), path);
+  // Uploaded at once, so that a screen that reads many pictures holds one bitmap at a time.
+  texture->uploadIfLive();
   textures_[keyFor(name)] = texture;
   return texture;
 }

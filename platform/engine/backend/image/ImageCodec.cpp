@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -13,6 +17,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kWhat = "picture";
+constexpr unsigned kOpaque = 255;
+/// No texture is larger on a side; a header that says more is damaged.
+constexpr unsigned kMaxSide = 16384;
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -36,10 +43,47 @@ Image premultiplied(const SDL_Surface& surface) {
     const std::uint8_t* row = source + static_cast<std::ptrdiff_t>(y) * surface.pitch;
     for (int x = 0; x < surface.w; ++x, row += 4, target += 4) {
       const unsigned alpha = row[3];
+      if (alpha == kOpaque) {
+        std::memcpy(target, row, Image::kChannels);
+        continue;
+      }
       for (int c = 0; c < 3; ++c) target[c] = static_cast<std::uint8_t>((row[c] * alpha + 127) / 255);
       target[3] = row[3];
     }
   }
+  return image;
+}
+
+void premultiplyInPlace(Image& image) {
+  for (auto pixel = image.pixels().begin(); pixel != image.pixels().end(); pixel += Image::kChannels) {
+    const unsigned alpha = pixel[3];
+    if (alpha == kOpaque) continue;
+    for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * alpha + 127) / 255);
+  }
+}
+
+bool isPng(std::string_view bytes) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  return bytes.starts_with(kSignature);
+}
+
+/// A PNG read by libpng straight into the image's own pixels, with no surface in between; empty when the
+/// file is damaged.
+Image decodePng(std::string_view bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
+  png.format = PNG_FORMAT_RGBA;
+  if (png.width > kMaxSide || png.height > kMaxSide) {
+    png_image_free(&png);
+    return {};
+  }
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (image.empty() || !png_image_finish_read(&png, nullptr, image.pixels().data(), 0, nullptr)) {
+    png_image_free(&png);
+    return {};
+  }
+  premultiplyInPlace(image);
   return image;
 }
 
@@ -74,6 +118,8 @@ Image decode(SDL_RWops* stream, std::string_view name) {
     logMissingAsset(kWhat, name);
     return {};
   }
+  // Pictures with alpha arrive as RGBA already: only the others need a converted copy.
+  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return premultiplied(*loaded);
   Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) {
     logMissingAsset(kWhat, name);
@@ -84,12 +130,18 @@ Image decode(SDL_RWops* stream, std::string_view name) {
 
 }  // namespace
 
-Image ImageCodec::load(std::string_view name) {
+std::string ImageCodec::pathFor(std::string_view name) {
   std::string path = FileUtils::getInstance().fullPathForFilename(name);
   // A picture may be asked for without its extension; pictures are kept as PNG.
   const bool bare = name.find('.', name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/')) ==
                     std::string_view::npos;
   if (path.empty() && bare) path = FileUtils::getInstance().fullPathForFilename(std::string(name) + ".png");
+  return path;
+}
+
+Image ImageCodec::load(std::string_view name) { return loadPath(pathFor(name), name); }
+
+Image ImageCodec::loadPath(const std::string& path, std::string_view name) {
   if (path.empty()) {
     logMissingAsset(kWhat, name);
     return {};
@@ -103,13 +155,24 @@ Image ImageCodec::load(std::string_view name) {
 }
 
 Image ImageCodec::decodeFile(const std::string& path) {
-  return decode(SDL_RWFromFile(path.c_str(), "rb"), path);
+  std::ifstream file(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (!file.good() && !file.eof()) {
+    logMissingAsset(kWhat, path);
+    return {};
+  }
+  return decodeBytes(bytes, path);
 }
 
 Image ImageCodec::decodeBytes(std::string_view bytes, std::string_view name) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     logMissingAsset(kWhat, name);
     return {};
+  }
+  if (isPng(bytes)) {
+    Image image = decodePng(bytes);
+    if (image.empty()) logMissingAsset(kWhat, name);
+    return image;
   }
   return decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
 }

@@ -13,6 +13,10 @@ class ImageCodec {
  public:
   /// Finds `name` through FileUtils and decodes it; a missing or damaged picture is logged by `name`.
   static Image load(std::string_view name);
+  /// Where `name` is found, as `load` looks for it; empty when it is nowhere.
+  static std::string pathFor(std::string_view name);
+  /// Decodes the picture at `path`, found for `name`; a missing or damaged one is logged by `name`.
+  static Image loadPath(const std::string& path, std::string_view name);
   /// Decodes the file at `path` (an absolute or already resolved path).
   static Image decodeFile(const std::string& path);
   /// Decodes a picture held in memory; `name` names it in the log.

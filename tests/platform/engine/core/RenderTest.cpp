@@ -1,11 +1,17 @@
 // Frames drawn offscreen with GLES2 and read back: placement, blending, clipping, batching and a lost
 // context. The frame is 480 x 320 pixels, so a design point is a pixel.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/engine/backend/gl/Renderer.h"
+#include "platform/engine/backend/gl/TextureCache.h"
+#include "platform/engine/backend/image/ImageCodec.h"
 #include "platform/engine/backend/window/Window.h"
+#include "platform/engine/platform/Log.h"
 #include "platform/engine/scene/LayerColor.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/widgets/Label.h"
@@ -19,6 +25,8 @@ constexpr uint32_t kRed = 0xff0000ff;
 constexpr uint32_t kGreen = 0x00ff00ff;
 constexpr uint32_t kBlue = 0x0000ffff;
 constexpr uint32_t kBlack = 0x000000ff;
+constexpr uint32_t kHalfGreen = 0x00800080;  // premultiplied
+constexpr uint32_t kHalfGreenOverBlack = 0x008000ff;
 
 /// A picture of `width` x `height` whose left half is `left` and right half `right` (premultiplied RGBA).
 Ref<Texture2D> halves(int width, int height, uint32_t left, uint32_t right) {
@@ -189,6 +197,38 @@ TEST_F(RenderTest, ShadersAndTexturesAreRebuiltAfterALostContext) {
   ASSERT_TRUE(testing::OffscreenFrame::recreateContext());
   EXPECT_EQ(pixelAt(90, 100), kRed);
   EXPECT_EQ(pixelAt(110, 100), kGreen);
+}
+
+TEST_F(RenderTest, APictureFromAFileLetsGoOfItsPixelsAndIsReadAgainAfterALostContext) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::temp_directory_path() / ("halves-" + std::to_string(::getpid()) + ".png");
+  // Half transparent on the right, so that the file's straight alpha has to come back premultiplied.
+  Image picture(40, 20);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 40; ++x) picture.setPixel(x, y, x < 20 ? kRed : kHalfGreen);
+  }
+  ASSERT_TRUE(ImageCodec::writePng(picture, file.string()));
+  Ref<Texture2D> texture = TextureCache::getInstance().addImage(file.string());
+  ASSERT_NE(texture, nullptr);
+  EXPECT_FALSE(texture->holdsPixels()) << "uploaded at once while a context is live";
+  EXPECT_EQ(texture->getPixelsWide(), 40);
+  Ref<Sprite> sprite = Sprite::createWithTexture(texture);
+  sprite->setPosition({100, 100});
+  scene_->addChild(sprite);
+  ASSERT_EQ(pixelAt(90, 100), kRed);
+  ASSERT_EQ(pixelAt(110, 100), kHalfGreenOverBlack) << "premultiplied, over black";
+  ASSERT_TRUE(testing::OffscreenFrame::recreateContext());
+  EXPECT_EQ(pixelAt(90, 100), kRed);
+  EXPECT_EQ(pixelAt(110, 100), kHalfGreenOverBlack);
+  EXPECT_FALSE(texture->holdsPixels());
+
+  fs::remove(file);
+  ASSERT_TRUE(testing::OffscreenFrame::recreateContext());
+  const MissingAssetHook previousHook = setMissingAssetHook(nullptr);  // gone on purpose
+  EXPECT_EQ(pixelAt(90, 100), kBlack) << "a file gone since leaves the picture transparent, its size kept";
+  setMissingAssetHook(previousHook);
+  EXPECT_EQ(sprite->getContentSize().width, 40);
+  TextureCache::getInstance().removeAllTextures();
 }
 
 }  // namespace
