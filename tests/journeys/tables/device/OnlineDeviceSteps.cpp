@@ -44,7 +44,6 @@ constexpr double kStepSeconds = 60;
 /// Real time within which a whole game ends.
 constexpr double kGameSeconds = 1200;
 constexpr const char* kRestSetting = "dovrin.rest.address";
-constexpr const char* kAddOrvekPicture = "GameSettings/addorvek_button.png";
 
 std::string messageShown() {
   const KRMPopupView* popup = rootOf().getCurrentMessagePopup();
@@ -185,38 +184,11 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::create(const std::string&) { return 
 OnlineDeviceSteps::Reply OnlineDeviceSteps::instant(const std::string&) { return toTable(false); }
 
 OnlineDeviceSteps::Reply OnlineDeviceSteps::robot(const std::string& argument) {
-  const int seat = std::atoi(argument.c_str());
-  KRMDovrinGameLayer* scene = journey_->scene();
-  KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
-  if (plate == nullptr) return failedStep("no seat " + argument);
-  const auto offered = [&] {
-    return plate->getOptionType() == KRMPlayerOptions::kAddOrvek && shown(plate->getOptionButton());
-  };
-  if (!settle(offered, kStepSeconds))
-    return failedStep("seat " + argument + " never offered the computer player");
-  journey_->app().tap(*plate->getOptionButton()->getMenuItem());
-  journey_->app().tap(kAddOrvekPicture);
-  const bool seated = settle(
-      [&] {
-        const KRMUserValueObject* user = scene->getFacade()->getDataLocator()->userAt(seat);
-        return user != nullptr && user->isOrvek();
-      },
-      kStepSeconds);
-  return seated ? Reply{} : failedStep("the computer player did not sit at " + argument);
+  return seatComputerPlayer(argument, kStepSeconds);
 }
 
 OnlineDeviceSteps::Reply OnlineDeviceSteps::sit(const std::string& argument) {
-  const int seat = std::atoi(argument.c_str());
-  KRMDovrinGameLayer* scene = journey_->scene();
-  KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
-  if (plate == nullptr) return failedStep("no seat " + argument);
-  if (!settle([&] { return shown(plate->getSitButton()); }, kStepSeconds)) {
-    return failedStep("seat " + argument + " never offered to sit");
-  }
-  journey_->app().tap(*plate->getSitButton()->getMenuItem());
-  KRMGameEngine* client = scene->getFacade()->getGameEngine();
-  if (!settle([&] { return client->getOwnSeat() >= 0; }, kStepSeconds)) return failedStep("not seated");
-  return {.text = std::to_string(client->getOwnSeat())};
+  return sitDown(argument, kStepSeconds);
 }
 
 OnlineDeviceSteps::Reply OnlineDeviceSteps::ready(const std::string&) {

@@ -13,7 +13,14 @@
 #include "foundation/kit/KRMButton.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/widgets/MenuItemSprite.h"
 #include "screens/setup/KRMCreateGameView.h"
+#include "services/roster/KRMUserValueObject.h"
+#include "table/client/KRMDataLocator.h"
+#include "table/client/KRMDovrinFacade.h"
+#include "table/client/KRMGameEngine.h"
+#include "table/scene/KRMDovrinGameLayer.h"
+#include "table/seats/KRMPlayerOptions.h"
 
 namespace dovrin::test {
 namespace {
@@ -112,6 +119,41 @@ bool DeviceDriver::walkWizard(const std::function<engine::Node*()>& finalButton,
     ++framesSinceTap;
   }
   return false;
+}
+
+DeviceDriver::Reply DeviceDriver::seatComputerPlayer(const std::string& argument, double seconds) {
+  constexpr const char* kAddOrvekPicture = "GameSettings/addorvek_button.png";
+  const int seat = std::atoi(argument.c_str());
+  KRMDovrinGameLayer* scene = journey_->scene();
+  KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
+  if (plate == nullptr) return failedStep("no seat " + argument);
+  const auto offered = [&] {
+    return plate->getOptionType() == KRMPlayerOptions::kAddOrvek && shown(plate->getOptionButton());
+  };
+  if (!settle(offered, seconds)) return failedStep("seat " + argument + " never offered the computer player");
+  journey_->app().tap(*plate->getOptionButton()->getMenuItem());
+  journey_->app().tap(kAddOrvekPicture);
+  const bool seated = settle(
+      [&] {
+        const KRMUserValueObject* user = scene->getFacade()->getDataLocator()->userAt(seat);
+        return user != nullptr && user->isOrvek();
+      },
+      seconds);
+  return seated ? Reply{} : failedStep("the computer player did not sit at " + argument);
+}
+
+DeviceDriver::Reply DeviceDriver::sitDown(const std::string& argument, double seconds) {
+  const int seat = std::atoi(argument.c_str());
+  KRMDovrinGameLayer* scene = journey_->scene();
+  KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
+  if (plate == nullptr) return failedStep("no seat " + argument);
+  if (!settle([&] { return shown(plate->getSitButton()); }, seconds)) {
+    return failedStep("seat " + argument + " never offered to sit");
+  }
+  journey_->app().tap(*plate->getSitButton()->getMenuItem());
+  KRMGameEngine* client = scene->getFacade()->getGameEngine();
+  if (!settle([&] { return client->getOwnSeat() >= 0; }, seconds)) return failedStep("not seated");
+  return {.text = std::to_string(client->getOwnSeat())};
 }
 
 void serveSteps(const std::function<std::unique_ptr<DeviceDriver>()>& make) {

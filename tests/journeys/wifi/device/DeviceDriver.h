@@ -54,6 +54,10 @@ class DeviceDriver {
   /// Taps the wizard's next button until its final button shows, then taps that; a page slides in before
   /// its buttons take touches, and a hint over the wizard takes the first tap, as a person's would.
   bool walkWizard(const std::function<engine::Node*()>& finalButton, double seconds);
+  /// Seats the computer player at the seat (its number as text) by the seat's plate, as a host taps it.
+  Reply seatComputerPlayer(const std::string& seat, double seconds);
+  /// Sits down at the seat by its plate; the reply names the seat the table gave.
+  Reply sitDown(const std::string& seat, double seconds);
 
   std::unique_ptr<Journey> journey_;
 };

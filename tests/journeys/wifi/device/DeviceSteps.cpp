@@ -41,7 +41,6 @@ constexpr double kGameSeconds = 1200;
 constexpr double kRefreshSeconds = 3;
 constexpr const char* kAdvertisedPrefix = "Dovrin Game At ";
 constexpr const char* kChatPicture = "Misc/Chat_button.png";
-constexpr const char* kAddOrvekPicture = "GameSettings/addorvek_button.png";
 
 }  // namespace
 
@@ -180,40 +179,14 @@ DeviceSteps::Reply DeviceSteps::admit(const std::string& argument) {
 }
 
 DeviceSteps::Reply DeviceSteps::robot(const std::string& argument) {
-  const int seat = std::atoi(argument.c_str());
-  KRMDovrinGameLayer* scene = journey_->scene();
-  KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
-  if (plate == nullptr) return failedStep("no seat " + argument);
-  if (!settle(
-          [&] {
-            return plate->getOptionType() == KRMPlayerOptions::kAddOrvek && shown(plate->getOptionButton());
-          },
-          kStepSeconds)) {
-    return failedStep("seat " + argument + " never offered the computer player");
-  }
-  journey_->app().tap(*plate->getOptionButton()->getMenuItem());
-  journey_->app().tap(kAddOrvekPicture);
-  const bool seated = settle(
-      [&] {
-        const KRMUserValueObject* user = scene->getFacade()->getDataLocator()->userAt(seat);
-        return user != nullptr && user->isOrvek();
-      },
-      kStepSeconds);
-  return seated ? Reply{} : failedStep("the computer player did not sit at " + argument);
+  return seatComputerPlayer(argument, kStepSeconds);
 }
 
 DeviceSteps::Reply DeviceSteps::sit(const std::string& argument) {
-  const int seat = std::atoi(argument.c_str());
-  KRMDovrinGameLayer* scene = journey_->scene();
-  KRMPlayerOptions* plate = scene ? scene->getSeatOptions(seat) : nullptr;
-  if (plate == nullptr) return failedStep("no seat " + argument);
-  if (!settle([&] { return shown(plate->getSitButton()); }, kStepSeconds)) {
-    return failedStep("seat " + argument + " never offered to sit");
-  }
-  journey_->app().tap(*plate->getSitButton()->getMenuItem());
-  KRMGameEngine* client = scene->getFacade()->getGameEngine();
-  if (!settle([&] { return client->getOwnSeat() == seat; }, kStepSeconds)) return failedStep("not seated");
-  return {};
+  const Reply seated = sitDown(argument, kStepSeconds);
+  if (seated.ok && seated.text != std::to_string(std::atoi(argument.c_str())))
+    return failedStep("not seated");
+  return seated.ok ? Reply{} : seated;
 }
 
 DeviceSteps::Reply DeviceSteps::ready(const std::string&) {
