@@ -19,6 +19,7 @@
 #include "screens/menus/KRMMainMenuViewController.h"
 #include "screens/settings/KRMSettingsPopup.h"
 #include "services/bridges/KRMAndHttpClient.h"
+#include "services/bridges/KRMFriendListFetcherBridge.h"
 
 namespace dovrin::test {
 namespace {
@@ -139,10 +140,12 @@ void OnlineJourney::logOut() {
   const auto menuShown = [] {
     return rootOf().getSettingsPopup() && rootOf().getSettingsPopup()->isVisible();
   };
+  // The menu's requests are answered first, so that no reply remakes the menu under the tap.
+  const auto idle = [] { return !KRMAndHttpClient::isLoading() && !KRMFriendListFetcherBridge::isLoading(); };
   for (int tap = 0; tap < kTapsPastHints && !menuShown(); ++tap) {
-    ASSERT_TRUE(waitFor([this] {
+    ASSERT_TRUE(waitFor([&] {
       journey_->closeHint();
-      return app().shows(kTopBarSettings);
+      return app().shows(kTopBarSettings) && idle();
     })) << journey_->onScreen();
     app().tap(kTopBarSettings);
     app().advance(kSettleSeconds);
