@@ -87,6 +87,8 @@ TEST_F(OnlineTable, AVoteForADrawPassesAndTheNextGameBegins) {
   creator_->ask("play");
   joiner_->ask("play");
   creator_->ask("await-hands 1");
+  // Into the next hand, when every seat is ready again and the table takes a vote.
+  creator_->ask("await-tricks 16");
   creator_->ask("pause");
   joiner_->ask("pause");
   creator_->send("ask-draw");
