@@ -4,8 +4,9 @@ if(NOT dovrin_sources)
   return()
 endif()
 
-# Only the headers: the library runs inside a Java machine that is already there.
-find_package(JNI REQUIRED)
+# Only the headers: the library runs inside a Java machine that is already there. The JVM component alone,
+# since a headless JDK has no AWT.
+find_package(JNI REQUIRED COMPONENTS JVM)
 
 add_library(dovrin SHARED ${dovrin_sources})
 target_include_directories(dovrin PUBLIC ${JNI_INCLUDE_DIRS})
