@@ -31,13 +31,15 @@ const VoteKinds& kindsOf(TableCode code) {
 
 void GameTable::onVote(const Participant& member, const Fields& fields) {
   const int seat = seatOf(member.id);
-  if (numberAt(fields, 1) != member.id || seat == kNoSeat || !allReady() || fields.size() > 3) return;
+  if (numberAt(fields, 1) != member.id || seat == kNoSeat || fields.size() > 3) return;
   const auto code = static_cast<TableCode>(*numberAt(fields, 0));
   if (fields.size() == 2) {
     const bool ownersOnly = code != TableCode::VoteDraw;
-    if (!vote_ && (!ownersOnly || seat == 0)) openVote(code, seat, member);
-    return;
+    if (!vote_ && allReady() && (!ownersOnly || seat == 0)) return openVote(code, seat, member);
+    // The asker's app waits on its question: a vote that cannot be held now is refused to it alone.
+    return sendTo(member.id, "15," + std::to_string(kindsOf(code).failed) + ",0," + std::to_string(seat));
   }
+  if (!allReady()) return;
   if (!vote_ || vote_->code != code || seat == vote_->requesterSeat || vote_->agreed.contains(seat)) return;
   if (fields[2] == kAgrees || fields[2] == kRefuses) answerVote(seat, fields[2] == kAgrees);
 }

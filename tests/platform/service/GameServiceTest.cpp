@@ -166,6 +166,31 @@ TEST_F(GameTables, VotesPassWhenEveryoneAgreesAndFailOnARefusal) {
   }
 }
 
+/// The asking app shows its question until an answer comes, so a vote the table cannot hold gets one.
+TEST_F(GameTables, AVoteThatCannotBeHeldIsRefusedToTheAskerAlone) {
+  auto alice = connect("alice");
+  auto bob = connect("bob");
+  const int gameId = createTable(*alice, "alice");
+  ASSERT_EQ(instantPlay(*bob, "bob", gameId), 1);
+  takeSeat(*bob, "bob", gameId, 1);
+  const std::string g = std::to_string(gameId) + ",";
+  const std::string a = std::to_string(memberId("alice")), b = std::to_string(memberId("bob"));
+  ASSERT_TRUE(alice->waitForPrefix(g + "68,1"));
+  alice->send(g + "601," + a);  // two seats are empty: no game to call a draw
+  EXPECT_TRUE(alice->waitForPrefix(g + "15,14,0,0"));
+  alice->send(g + "80," + std::to_string(gameId) + ",2");
+  alice->send(g + "63,3");
+  ASSERT_TRUE(bob->waitForPrefix(g + "98,1"));
+  bob->send(g + "603," + b);  // only the table's owner may ask for a new deal
+  EXPECT_TRUE(bob->waitForPrefix(g + "15,15,0,1"));
+  // Neither refusal went to the other member, and no question was put to it.
+  for (const std::string& message : bob->received()) {
+    EXPECT_FALSE(message.starts_with(g + "15,14,") || message.starts_with(g + "15,7,")) << message;
+  }
+  for (const std::string& message : alice->received())
+    EXPECT_FALSE(message.starts_with(g + "15,15,")) << message;
+}
+
 /// A draw agreed after a hand ends the game: the next game's first score sheet has one row.
 TEST_F(GameTables, AGameDrawnByAVoteStartsTheNextGameFromNothing) {
   DealtTable table = dealtTable();
