@@ -89,11 +89,12 @@ int ECard::ToNumber() const {
   return value + kNumberOffset[suit];
 }
 
+/// The number form back: the suit whose block of numbers holds it, counting down from spades.
 ECard ECard::ToCard(int number) {
-  if (number <= 14) return {kDiamonds, number};
-  if (number <= 29) return {kClubs, number - 15};
-  if (number <= 44) return {kHearts, number - 30};
-  return {kSpades, number - 45};
+  for (const int suit : {kSpades, kHearts, kClubs}) {
+    if (number >= kNumberOffset[suit]) return {suit, number - kNumberOffset[suit]};
+  }
+  return {kDiamonds, number};
 }
 
 std::string_view ECard::Code() const {

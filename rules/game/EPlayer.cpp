@@ -19,7 +19,7 @@ int EPlayer::getMYTurn(const ERound& trick) const {
 
 bool EPlayer::HasTenOrMoreCards() const {
   for (int suit = kClubs; suit <= kSpades; ++suit) {
-    if (hand_.getSuitCount(suit) >= 10) return true;
+    if (hand_.getSuitCount(suit) >= kLongestSuit) return true;
   }
   return false;
 }

@@ -11,6 +11,10 @@
 
 namespace dovrin {
 
+/// A seat holding this many cards of one suit is asked for nothing less than all thirteen tricks; no hand
+/// is dealt with more.
+constexpr int kLongestSuit = 10;
+
 class EPlayer {
  public:
   void Reset(int seat, const EHistoryManager* history, const EDovrin* contract);

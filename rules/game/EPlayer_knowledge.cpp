@@ -6,6 +6,8 @@ namespace dovrin {
 
 namespace {
 constexpr double kTopWeight = 4.0;
+/// The sums of weights up to which a suit's strength is 1, 2 and 3; above the last it is 4.
+constexpr double kStrengthBands[] = {3, 5, 7};
 }  // namespace
 
 /// Another seat is out of a suit when it did not follow a trick led in it, or when every card of the suit
@@ -81,9 +83,12 @@ int EPlayer::GetSuitStrength(int suit) const {
     if (WasPlayed(card)) continue;
     weight = weight > 1.0 ? weight - 1.0 : lowWeight;
   }
-  if (sum <= 3) return 1;
-  if (sum <= 5) return 2;
-  return sum <= 7 ? 3 : 4;
+  int strength = 1;
+  for (const double band : kStrengthBands) {
+    if (sum <= band) return strength;
+    ++strength;
+  }
+  return strength;
 }
 
 int EPlayer::getNumberofOtherPlayersWithSuit(int suit) const {

@@ -7,7 +7,6 @@
 namespace dovrin {
 
 namespace {
-constexpr int kLongestValidSuit = 10;
 constexpr int kFixedStartSuit = kDiamonds;
 }  // namespace
 
@@ -94,7 +93,7 @@ void ESingleGameManager::Deal(int dealer) {
 bool ESingleGameManager::HandIsValid(const EHand& hand) const {
   if (fixedDeck_ > 0) return true;
   for (int suit = kClubs; suit <= kSpades; ++suit) {
-    if (hand.getSuitCount(suit) > kLongestValidSuit) return false;
+    if (hand.getSuitCount(suit) > kLongestSuit) return false;
   }
   return true;
 }

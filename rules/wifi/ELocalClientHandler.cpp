@@ -271,7 +271,11 @@ bool ELocalClientHandler::onSeatReady(const std::vector<std::string>& fields) {
   return true;
 }
 
-bool ELocalClientHandler::onChat(const std::vector<std::string>& fields) { return fields.size() >= 3; }
+/// A chat line: the code, the sender's name and the text.
+bool ELocalClientHandler::onChat(const std::vector<std::string>& fields) {
+  constexpr size_t kChatFields = 3;
+  return fields.size() >= kChatFields;
+}
 
 /// A member who left the room (the game id, then the member id) no longer watches it.
 bool ELocalClientHandler::onPlayerQuit(const std::vector<std::string>& fields) {

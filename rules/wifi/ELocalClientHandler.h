@@ -23,7 +23,6 @@ class ELocalClientHandler : public EServerFront {
   /// The spectator count, then their member ids.
   void PrintFlashSpectatorsIds(std::string& text) const;
   int getState() const { return state_; }
-  const std::vector<EClient>& getSpectators() const { return spectators_; }
 
  private:
   void ActOnCoreMsg(const std::vector<std::string>& fields);

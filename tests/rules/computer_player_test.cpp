@@ -118,6 +118,29 @@ TEST(ComputerCards, DeclarerLeadsItsTopTrump) {
   EXPECT_EQ(seat.player.PickCardToPlayAI(), ECard("AS"));
 }
 
+TEST(ComputerCards, SuitStrengthWeighsTheTopCardsStillOut) {
+  // Nothing played and three others with trumps: the ace weighs 4, the king 3, the queen 2, the jack 1 and
+  // every lower card a quarter. The strength is 1 up to 3, 2 up to 5, 3 up to 7 and 4 above.
+  struct Case {
+    std::initializer_list<const char*> cards;
+    int strength;
+  } cases[] = {
+      {{"2S"}, 1},       {{"KS"}, 1},       {{"KS", "2S"}, 2},       {{"AS", "JS"}, 2},
+      {{"AS", "QS"}, 3}, {{"AS", "KS"}, 3}, {{"AS", "KS", "2S"}, 4}, {{"AS", "KS", "QS"}, 4},
+  };
+  for (const Case& c : cases) {
+    Seat seat(0, c.cards);
+    seat.Contract(0, kSpades);
+    seat.Trick(0, 0, {});
+    EXPECT_EQ(seat.player.GetSuitStrength(kSpades), c.strength) << *c.cards.begin() << " " << c.cards.size();
+  }
+
+  Seat played(0, {"QS", "JS"});
+  played.Contract(0, kSpades);
+  played.Trick(0, 1, {"AS", "KS"});
+  EXPECT_EQ(played.player.GetSuitStrength(kSpades), 3) << "with the ace and king gone the queen weighs 4";
+}
+
 TEST(ComputerCards, SecondHandTakesTheTopCardOrStepsJustAbove) {
   struct Case {
     const char* title;
