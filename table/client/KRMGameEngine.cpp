@@ -21,6 +21,8 @@ constexpr const char* kBotKey = "sendBotMessages";
 constexpr const char* kWinHandSound = "Sounds/Dovrin_WinHand_1.mp3";
 constexpr int kBasicOrvek = 404;
 constexpr int kFirstFilledSeat = 1;
+/// The settings' requested seat when the grant named none.
+constexpr int kNoSeatGiven = -1;
 /// A random sleep of this many ticks, counted from its base.
 constexpr long kRandomSleepSpread = 20;
 
@@ -67,7 +69,8 @@ bool KRMGameEngine::initWithFacade(KRMDovrinFacade* facade) {
   gameId_ = game.gameId;
   scoreToWin_ = game.scoreToWin;
   password_ = game.password;
-  requestedSeat_ = game.seat < 0 ? 0 : game.seat;
+  // A table granted without a seat asks for seat 0; any other seat, a negative one too, is kept.
+  requestedSeat_ = game.seat == kNoSeatGiven ? 0 : game.seat;
   if (game.seat == 0 || game.isOffline) creatorFlag_ = 1;
   if (game.isOffline) ownSeat_ = playSeat_ = 0;
   if (KRMDataLocator* state = locator()) {

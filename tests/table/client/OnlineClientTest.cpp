@@ -102,6 +102,23 @@ TEST_F(ClientOnlineTest, TheFirstSpectatorIdJoinsAndAsksForTheSeatLaterOnesOnlyW
   EXPECT_EQ(engine().getSpectatorId(), 556);
 }
 
+TEST(ClientSeatRequest, OnlyAGrantWithoutASeatAsksForSeatZeroAnotherNegativeSeatWatches) {
+  const struct {
+    const char* seat;
+    const char* afterJoin;
+  } kCases[] = {{"-1", "62,555,0"}, {"2", "62,555,2"}, {"-2", "106,-1,0"}};
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.seat);
+    OnlineTable table({.memberName = "Ali", .guest = true});
+    ASSERT_TRUE(table.send(std::string("-10,551,0,9002,") + each.seat + ";"));
+    ASSERT_TRUE(table.waitFor([&] { return table.gameEngine() != nullptr; }));
+    ASSERT_TRUE(table.nextStartingWith("9002,101,-1,"));
+    ASSERT_TRUE(table.send("9002,81,555;9002,105;"));
+    ASSERT_TRUE(table.nextStartingWith("9002,101,555,"));
+    EXPECT_EQ(table.next(), std::string("9002,") + each.afterJoin);
+  }
+}
+
 TEST_F(ClientOnlineTest, SeatingPostsGameReadyOnceAndMakesThePlayerReadyOnce) {
   NotificationLog log;
   seatAt0();
