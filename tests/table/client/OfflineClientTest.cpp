@@ -105,6 +105,8 @@ class ClientOfflineGameTest : public TickedClientTable {
 };
 
 TEST_F(ClientOfflineGameTest, GamesAgainstTheComputerRunThroughTheClientToGameOver) {
+  // The third game over asks for a rating only while none was asked for before.
+  engine::Settings::getInstance().setBoolForKey(setting::kShowedRating, false);
   for (const long seed : {1L, 7L, 20261229L}) {
     SCOPED_TRACE(seed);
     EUtilities::Seed(seed);
