@@ -30,7 +30,6 @@ constexpr int kFullBid = 13;
 constexpr int kOrvekGender = 2;
 constexpr int kMaleGender = 1;
 constexpr int kFemaleGender = 0;
-constexpr const char* kAnySuit = "A";
 constexpr const char* kPlayHint = "6";
 constexpr const char* kBidHint = "7";
 

@@ -9,6 +9,7 @@
 #include "platform/engine/scene/Touch.h"
 #include "table/client/KRMDovrinFacade.h"
 #include "table/client/KRMGameEngine.h"
+#include "table/hand/ConfirmButton.h"
 #include "table/hand/Vibration.h"
 #include "table/scene/KRMDovrinGameLayer.h"
 
@@ -25,10 +26,8 @@ constexpr float kHitLeft = 0.6f;
 /// Where a finger lifts a card: this far into the strip that the next card leaves uncovered.
 constexpr float kStripTouch = 10;
 
-constexpr engine::Size kConfirmSize{69, 67};
 constexpr engine::Vec2 kConfirmInHolder{145, 430};
 constexpr float kConfirmShownScale = 1.25f;
-constexpr float kConfirmHiddenScale = 0.0001f;
 constexpr float kConfirmSeconds = 0.2f;
 constexpr float kConfirmImageScale = 0.45f;
 constexpr uint8_t kConfirmImageOpacity = 204;
@@ -36,7 +35,6 @@ constexpr float kConfirmImageHeight = 0.63f;
 constexpr float kConfirmTextSize = 20;
 /// The Arabic words are wider: this size keeps them inside the button.
 constexpr float kConfirmTextSizeArabic = 11;
-constexpr uint8_t kConfirmTextOpacity = 191;
 constexpr float kConfirmTextY = 15;
 
 engine::Ref<engine::FiniteTimeAction> scaleAndMove(float scale, engine::Vec2 to) {
@@ -64,8 +62,9 @@ void KRMCardHolder::buildView() {
 }
 
 void KRMCardHolder::buildConfirmButton() {
-  confirmButton_ = createUIButtonView(kConfirmPicture, kConfirmPressedPicture, nullptr, "", kConfirmSize,
-                                      [this](engine::MenuItem*) { confirmCardHandler(); });
+  confirmButton_ = createConfirmButton({byLanguage<std::string>(kConfirmText, kConfirmTextArabic),
+                                        byLanguage(kConfirmTextSize, kConfirmTextSizeArabic), kConfirmTextY},
+                                       [this](engine::MenuItem*) { confirmCardHandler(); });
   engine::Node* content = confirmButton_->getChildByTag(KRMButton::kItemTag);
   const engine::Size size = content->getContentSize();
   confirmImage_ = createImageView("");
@@ -73,14 +72,7 @@ void KRMCardHolder::buildConfirmButton() {
   confirmImage_->setScale(kConfirmImageScale);
   confirmImage_->setPosition({size.width * 0.5f, size.height * kConfirmImageHeight});
   content->addChild(confirmImage_);
-  engine::Ref<engine::Label> text = appLabel(byLanguage<std::string>(kConfirmText, kConfirmTextArabic),
-                                             byLanguage(kConfirmTextSize, kConfirmTextSizeArabic));
-  text->setOpacity(kConfirmTextOpacity);
-  text->setPosition({size.width * 0.5f, kConfirmTextY});
-  content->addChild(text);
   setViewXY(*confirmButton_, kConfirmInHolder);
-  confirmButton_->setScale(kConfirmHiddenScale);
-  confirmButton_->setVisible(false);
   addChild(confirmButton_);
 }
 

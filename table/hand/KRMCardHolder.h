@@ -26,8 +26,6 @@ class KRMCardHolder : public KRMAbstractView {
   static constexpr int kAnySuit = -1;
   static constexpr const char* kEmptySlot = "00";
   static constexpr const char* kCardSheet = "Cards.plist";
-  static constexpr const char* kConfirmPicture = "ConfirmBack2.png";
-  static constexpr const char* kConfirmPressedPicture = "ConfirmBackTouched2.png";
   static constexpr const char* kConfirmText = "Play card!";
   static constexpr const char* kConfirmTextArabic = "إلعب بطاقة!";
 

@@ -15,6 +15,7 @@
 #include "platform/engine/scene/Touch.h"
 #include "table/client/KRMDovrinFacade.h"
 #include "table/client/KRMGameEngine.h"
+#include "table/hand/ConfirmButton.h"
 #include "table/hand/Vibration.h"
 
 namespace dovrin {
@@ -24,8 +25,6 @@ constexpr const char* kBackground = "Misc/bet_panel_right.png";
 constexpr const char* kBetButton = "BetButton.png";
 constexpr const char* kRedGlow = "RedGlow.png";
 constexpr const char* kBlueGlow = "GlowBlue.png";
-constexpr const char* kConfirmPicture = "ConfirmBack2.png";
-constexpr const char* kConfirmPressedPicture = "ConfirmBackTouched2.png";
 
 constexpr engine::Size kBetPanelSize{70, 320};
 constexpr float kTrickColumnX = 25;
@@ -42,7 +41,6 @@ constexpr uint8_t kDim = 153;
 constexpr int kLabelTagOffset = 10;
 constexpr int kPassItem = 12;
 
-constexpr engine::Size kConfirmSize{69, 67};
 constexpr float kBidLabelSize = 42;
 constexpr uint8_t kBidLabelOpacity = 178;
 constexpr float kBidLabelY = 45;
@@ -50,8 +48,6 @@ constexpr float kConfirmTextY = 20;
 constexpr float kConfirmTextSize = 20;
 /// The Arabic words are wider: this size keeps them inside the button.
 constexpr float kConfirmTextSizeArabic = 9;
-constexpr uint8_t kConfirmTextOpacity = 191;
-constexpr float kHiddenScale = 0.0001f;
 
 constexpr engine::Vec2 kGlowAt{-20, 160};
 constexpr float kPulseSeconds = 0.3f;
@@ -150,23 +146,16 @@ void KRMScoreBar::addPassButton() {
 }
 
 void KRMScoreBar::buildConfirmButton() {
-  confirmButton_ = createUIButtonView(kConfirmPicture, kConfirmPressedPicture, nullptr, "", kConfirmSize,
-                                      [this](engine::MenuItem*) { confirmBetHandler(); });
+  confirmButton_ = createConfirmButton({byLanguage<std::string>(kConfirmText, kConfirmTextArabic),
+                                        byLanguage(kConfirmTextSize, kConfirmTextSizeArabic), kConfirmTextY},
+                                       [this](engine::MenuItem*) { confirmBetHandler(); });
   engine::Node* content = confirmButton_->getChildByTag(KRMButton::kItemTag);
-  const float middle = content->getContentSize().width * 0.5f;
-  bidLabel_ = engine::Label::create("", kAppFont, kBidLabelSize, kConfirmSize, engine::TextHAlignment::Center,
-                                    engine::TextVAlignment::Center);
+  bidLabel_ = engine::Label::create("", kAppFont, kBidLabelSize, content->getContentSize(),
+                                    engine::TextHAlignment::Center, engine::TextVAlignment::Center);
   bidLabel_->setColor(kLabelColor);
   bidLabel_->setOpacity(kBidLabelOpacity);
-  bidLabel_->setPosition({middle, kBidLabelY});
+  bidLabel_->setPosition({content->getContentSize().width * 0.5f, kBidLabelY});
   content->addChild(bidLabel_);
-  engine::Ref<engine::Label> text = appLabel(byLanguage<std::string>(kConfirmText, kConfirmTextArabic),
-                                             byLanguage(kConfirmTextSize, kConfirmTextSizeArabic));
-  text->setOpacity(kConfirmTextOpacity);
-  text->setPosition({middle, kConfirmTextY});
-  content->addChild(text);
-  confirmButton_->setScale(kHiddenScale);
-  confirmButton_->setVisible(false);
   addChild(confirmButton_);
 }
 
@@ -241,7 +230,7 @@ void KRMScoreBar::setSelected(engine::Sprite* button) {
 void KRMScoreBar::showHighlightedBet(bool shown) {
   if (shown == confirmShown_) return;
   confirmShown_ = shown;
-  confirmButton_->setScale(shown ? 1 : kHiddenScale);
+  confirmButton_->setScale(shown ? 1 : kConfirmHiddenScale);
   confirmButton_->setVisible(shown);
 }
 

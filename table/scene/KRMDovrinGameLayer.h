@@ -25,6 +25,7 @@ class KRMChatHistory;
 class KRMClapAnimation;
 class KRMFlirtAnimation;
 class KRMGameEngine;
+class KRMGestureAnimation;
 class KRMGenericMessagePopup;
 class KRMGesturesView;
 class KRMGoodPlayAnimation;
@@ -165,11 +166,19 @@ class KRMDovrinGameLayer : public KRMAbstractView {
   KRMScoreInfo* getScoreInfo() const { return scoreInfo_.get(); }
   KRMReadyButton* getReadyButton() const { return readyButton_.get(); }
   KRMPlayAllView* getPlayAllView() const { return playAllView_.get(); }
+  KRMSuddenDeathView* getSuddenDeathView() const { return suddenDeath_.get(); }
+  /// "TAP A PLAYER", shown while a gesture waits for its target.
+  engine::Label* getGesturePrompt() const { return gesturePrompt_.get(); }
   KRMUILayersContainer* getLayersContainer() const { return layersContainer_.get(); }
   int getPendingGesture() const { return pendingGesture_; }
   bool isBurstShown() const { return burstShown_; }
 
  private:
+  /// The tilt layers of the table and of the cards on it: the cards float with the table.
+  static constexpr float kTableCoefX = 0.18f;
+  static constexpr float kCoefY = 0.3f;
+  static constexpr const char* kTableShift = "8";
+
   // The builders, called by `initWithFacade` in this order; each lives with its subject's operations.
   void buildBackground();
   void buildScoreBoard();
@@ -192,6 +201,9 @@ class KRMDovrinGameLayer : public KRMAbstractView {
   void buildChatHistory();
   void buildGestures();
   void observeGestures();
+  static constexpr int kGestureAnimations = 7;
+  /// The gesture animations, any of them null when it could not be made.
+  std::array<KRMGestureAnimation*, kGestureAnimations> gestureAnimations() const;
   /// The table's mode, from the facade's settings.
   bool isOffline() const;
   bool isWifi() const;

@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* kPrompt = "TAP A PLAYER";
 constexpr float kPromptSize = 40;
-constexpr engine::Vec2 kPromptPosition{240, 281.6f};
+/// Between the two far seats, over the cards they play and under the name of the seat across, which the
+/// prompt would hide at the top of the table.
+constexpr engine::Vec2 kPromptPosition{240, 252.5f};
 constexpr int kPromptZ = 205;
 constexpr int kGesturesZ = 299;
 constexpr float kTintSeconds = 0.25f;
@@ -81,14 +83,17 @@ void KRMDovrinGameLayer::buildGestures() {
   clap_ = KRMClapAnimation::newInstance();
   goodPlay_ = KRMGoodPlayAnimation::newInstance();
   highFive_ = KrmHighFiveAnimation::newInstance();
-  KRMGestureAnimation* const animations[] = {slap_.get(), punch_.get(),    sandal_.get(),  flirt_.get(),
-                                             clap_.get(), goodPlay_.get(), highFive_.get()};
-  for (KRMGestureAnimation* animation : animations) {
+  for (KRMGestureAnimation* animation : gestureAnimations()) {
     if (!animation) continue;
     animation->setFacade(getFacade());
     animation->hide();
     addChild(engine::Ref<engine::Node>(animation), kGesturesZ);
   }
+}
+
+auto KRMDovrinGameLayer::gestureAnimations() const -> std::array<KRMGestureAnimation*, kGestureAnimations> {
+  return {slap_.get(), punch_.get(),    sandal_.get(),  flirt_.get(),
+          clap_.get(), goodPlay_.get(), highFive_.get()};
 }
 
 void KRMDovrinGameLayer::observeGestures() {
@@ -145,10 +150,8 @@ void KRMDovrinGameLayer::onShowGesture(engine::Object* info) {
   addChatMessage("", gesture->getString("text"));
   const int id = gesture->getInt("motionId");
   const Placement* placement = placementOf(id);
-  KRMGestureAnimation* const animations[] = {slap_.get(), punch_.get(),    sandal_.get(),  flirt_.get(),
-                                             clap_.get(), goodPlay_.get(), highFive_.get()};
   KRMGestureAnimation* animation = nullptr;
-  for (KRMGestureAnimation* each : animations)
+  for (KRMGestureAnimation* each : gestureAnimations())
     if (each && each->getGestureId() == id) animation = each;
   if (!placement || !animation) return;
   if (placement->aim == Aim::Centre) {

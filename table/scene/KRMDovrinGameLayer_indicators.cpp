@@ -13,15 +13,12 @@ constexpr int kScoreBoardZ = 204;
 constexpr const char* kScoreButton = "score.png";
 constexpr engine::Vec2 kMiddleOfTableAt{240, 190};
 constexpr int kIndicatorsLayerZ = 213;
-constexpr float kIndicatorsCoefX = 0.18f;
-constexpr float kIndicatorsCoefY = 0.3f;
-/// The cards on the table float with the table itself.
-const std::vector<std::string> kIndicatorsFloating = {"8", "8", "8", "8", "0", "0",
-                                                      "0", "0", "0", "0", "0", "0"};
 constexpr int kBurstZ = 221;
 constexpr engine::Vec2 kCentreAt{240, 160};
 constexpr int kReadyZ = 225;
-constexpr engine::Vec2 kSuddenDeathAt{240, 282};
+/// The top left corner: the top of the table's middle holds the name of the seat across, the score board
+/// above it and the two far seats' speech bubbles beside it.
+constexpr engine::Vec2 kSuddenDeathAt{40, 290};
 constexpr int kSuddenDeathZ = 223;
 constexpr int kClaimZ = 224;
 
@@ -42,9 +39,7 @@ void KRMDovrinGameLayer::buildScoreBoard() {
 }
 
 void KRMDovrinGameLayer::buildIndicators() {
-  indicatorsLayer_ = KRMUILayer::create();
-  indicatorsLayer_->setCoefXcoefY(kIndicatorsCoefX, kIndicatorsCoefY);
-  indicatorsLayer_->setFloatingValues(kIndicatorsFloating);
+  indicatorsLayer_ = KRMUILayer::createShifting(kTableCoefX, kCoefY, kTableShift);
   addChild(indicatorsLayer_, kIndicatorsLayerZ);
   if (layersContainer_) layersContainer_->addLayer(indicatorsLayer_.get());
   tableIndicators_ = KRMTableIndicators::newInstance();

@@ -25,7 +25,7 @@ constexpr int kSeatOptionsZ = 222;
 struct SeatPlace {
   engine::Vec2 position;
   float coefX;
-  const char* floating;  // the layer's first four floating values
+  const char* floating;  // how far the tilt moves the layer
   engine::Vec2 plateShift;
 };
 
@@ -39,22 +39,6 @@ constexpr SeatPlace kSeatPlaces[KRMDovrinGameLayer::kSeats] = {
     {{160, 205}, 0.2f, "10", {-65, -182}},
 };
 constexpr int kNearSeatZ[] = {210, 211};
-constexpr float kCoefY = 0.3f;
-constexpr float kTableCoefX = 0.18f;
-constexpr const char* kTableFloating = "8";
-
-std::vector<std::string> floatingValues(const char* value) {
-  std::vector<std::string> values(KRMUILayer::kFloatingValues, "0");
-  std::fill_n(values.begin(), 4, value);
-  return values;
-}
-
-engine::Ref<KRMUILayer> tiltLayer(float coefX, const char* floating) {
-  engine::Ref<KRMUILayer> layer = KRMUILayer::create();
-  layer->setCoefXcoefY(coefX, kCoefY);
-  layer->setFloatingValues(floatingValues(floating));
-  return layer;
-}
 
 std::string backgroundPicture(int index) { return "Background" + std::to_string(index) + ".jpg"; }
 
@@ -89,7 +73,7 @@ void KRMDovrinGameLayer::buildSeatsAndTable() {
   const int index = getFacade() ? getFacade()->getGameSettings().backgroundId : 0;
   for (int seat = 0; seat < kSeats; ++seat) {
     if (seat == 2) {
-      tableLayer_ = tiltLayer(kTableCoefX, kTableFloating);
+      tableLayer_ = KRMUILayer::createShifting(kTableCoefX, kCoefY, kTableShift);
       table_ = KRMTable::newInstance(index);
       table_->setFacade(getFacade());
       table_->setPosition(kTablePosition);
@@ -98,7 +82,7 @@ void KRMDovrinGameLayer::buildSeatsAndTable() {
       layersContainer_->addLayer(tableLayer_.get());
     }
     const SeatPlace& place = kSeatPlaces[seat];
-    seatLayers_[seat] = tiltLayer(place.coefX, place.floating);
+    seatLayers_[seat] = KRMUILayer::createShifting(place.coefX, kCoefY, place.floating);
     characters_[seat] = KRMCharacter::newInstance();
     characters_[seat]->setFacade(getFacade());
     characters_[seat]->setAnchorPoint({0.5f, 0.5f});

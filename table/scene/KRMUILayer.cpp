@@ -1,10 +1,14 @@
 #include "table/scene/KRMUILayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace dovrin {
 namespace {
+
+/// The floating values that give a layer's offsets; the others shear it.
+constexpr int kOffsetValues = 4;
 
 /// Which of a pair of floating values an axis uses: -1 picks the first, 1 the second.
 int side(float reading, float offset) {
@@ -14,6 +18,15 @@ int side(float reading, float offset) {
 }  // namespace
 
 bool KRMUILayer::init() { return engine::LayerColor::init(engine::Color4B{255, 255, 255, 0}, 0, 0); }
+
+engine::Ref<KRMUILayer> KRMUILayer::createShifting(float coefX, float coefY, const std::string& shift) {
+  engine::Ref<KRMUILayer> layer = create();
+  layer->setCoefXcoefY(coefX, coefY);
+  std::vector<std::string> values(kFloatingValues, "0");
+  std::fill_n(values.begin(), kOffsetValues, shift);
+  layer->setFloatingValues(values);
+  return layer;
+}
 
 void KRMUILayer::setCoefXcoefY(float x, float y) {
   coefX_ = x;

@@ -17,6 +17,9 @@ class KRMUILayer : public engine::LayerColor {
   static constexpr int kFloatingValues = 12;
 
   static engine::Ref<KRMUILayer> create() { return engine::create<KRMUILayer>(); }
+  /// A layer that the tilt moves by `shift` points on each axis and never distorts: its first four
+  /// floating values are `shift`, the other eight "0".
+  static engine::Ref<KRMUILayer> createShifting(float coefX, float coefY, const std::string& shift);
   using engine::LayerColor::init;
   /// Transparent and of no size: the layer only groups what it holds.
   bool init() override;
