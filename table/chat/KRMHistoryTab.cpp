@@ -5,6 +5,7 @@
 #include "foundation/text/LocalizedText.h"
 #include "table/chat/ChatText.h"
 #include "table/client/KRMDovrinFacade.h"
+#include "table/indicators/CardMark.h"
 
 namespace dovrin {
 namespace {
@@ -17,20 +18,6 @@ constexpr float kArabicLineSize = 8;
 constexpr float kBackgroundRise = 0.58f;
 constexpr engine::Vec2 kItemPositions[KRMHistoryTab::kSeats] = {{385, 20}, {419, 20}, {419, 54}, {385, 54}};
 
-struct SuitLook {
-  char letter;
-  const char* picture;
-  engine::Color3B rank;
-};
-
-constexpr engine::Color3B kRed{255, 0, 0};
-constexpr engine::Color3B kBlack{0, 0, 0};
-constexpr SuitLook kSuits[] = {
-    {'H', "HeartIndicator.png", kRed},
-    {'D', "DiamondIndicator.png", kRed},
-    {'S', "SpadesIndicator.png", kBlack},
-    {'C', "ClubIndicator.png", kBlack},
-};
 constexpr engine::Vec2 kSuitStart{8, 0};
 constexpr engine::Vec2 kSuitShown{7, 4};
 constexpr engine::Vec2 kRankShown{-1, 1};
@@ -51,17 +38,11 @@ bool KRMHistoryItem::init(engine::Color4B color, float width, float height) {
 
 void KRMHistoryItem::drawPlayedCard(const std::string& card) {
   if (card.empty()) return;
-  const char letter = card.back();
-  for (const SuitLook& suit : kSuits) {
-    if (suit.letter != letter) continue;
-    setImageFor(*suit_, suit.picture);
-    rank_->setColor(suit.rank);
-  }
+  CardMark::of(card).paint(*suit_, *rank_);
   suit_->setScale(kSuitScale);
   suit_->setVisible(true);
   suit_->setPosition(kSuitShown);
   rank_->setPosition(kRankShown);
-  rank_->setString(std::string_view(card).substr(0, card.size() - 1));
 }
 
 bool KRMHistoryTab::init(engine::Color4B color, float width, float height) {

@@ -32,6 +32,7 @@ void KRMGoodPlayAnimation::start(engine::Vec2 point) {
   hand->setOpacity(255);
   setPosition(point);
   std::vector<engine::Ref<engine::FiniteTimeAction>> steps;
+  steps.reserve(kShakes + 1);
   for (int i = 0; i < kShakes; ++i)
     steps.push_back(
         engine::MoveBy::create(kShakeSeconds, {i % 2 == 0 ? kShakeDistance : -kShakeDistance, 0}));

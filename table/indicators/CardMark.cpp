@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "foundation/kit/KRMSprite.h"
+
 namespace dovrin {
 namespace {
 
@@ -32,6 +34,14 @@ CardMark CardMark::of(std::string_view code) {
     mark.rankColor = suit.color;
   }
   return mark;
+}
+
+void CardMark::paint(engine::Sprite& suit, engine::Label& rankLabel) const {
+  if (suitPicture) {
+    KRMSprite::setImageFor(suit, suitPicture);
+    rankLabel.setColor(rankColor);
+  }
+  rankLabel.setString(rank);
 }
 
 }  // namespace dovrin

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "platform/engine/base/Color.h"
+#include "platform/engine/sprites/Sprite.h"
+#include "platform/engine/widgets/Label.h"
 
 namespace dovrin {
 
@@ -17,6 +19,9 @@ struct CardMark {
   engine::Color3B rankColor;
 
   static CardMark of(std::string_view code);
+  /// Puts the suit's picture on `suit` and its colour on `rank`, and the rank into `rank`; a code with no
+  /// suit letter keeps the picture and colour they had.
+  void paint(engine::Sprite& suit, engine::Label& rank) const;
 };
 
 }  // namespace dovrin

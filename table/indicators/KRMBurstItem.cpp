@@ -30,16 +30,11 @@ bool KRMBurstItem::initWithNumber(int number) {
 }
 
 void KRMBurstItem::drawPlayedCard(const std::string& card) {
-  const CardMark mark = CardMark::of(card);
-  if (mark.suitPicture) {
-    setImageFor(*suitSprite_, mark.suitPicture);
-    rankLabel_->setColor(mark.rankColor);
-  }
+  CardMark::of(card).paint(*suitSprite_, *rankLabel_);
   suitSprite_->setScale(kSuitScale);
   suitSprite_->setPosition({0, 0});
   suitSprite_->setVisible(true);
   rankLabel_->setPosition(kRankAt);
-  rankLabel_->setString(mark.rank);
 }
 
 }  // namespace dovrin

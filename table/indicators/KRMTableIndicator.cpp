@@ -88,15 +88,10 @@ void KRMTableIndicator::drawBetLabel(const std::string& bid) {
 
 void KRMTableIndicator::drawPlayedCard(const std::string& card) {
   playedCard_ = card;
-  const CardMark mark = CardMark::of(card);
-  if (mark.suitPicture) {
-    setImageFor(*suitSprite_, mark.suitPicture);
-    rankLabel_->setColor(mark.rankColor);
-  }
+  CardMark::of(card).paint(*suitSprite_, *rankLabel_);
   bidBackground_->setVisible(false);
   suitSprite_->setVisible(true);
   cardBackground_->setVisible(true);
-  rankLabel_->setString(mark.rank);
   suitSprite_->setScale(kSuitScale);
   suitSprite_->setPosition(kSuitAt);
   rankLabel_->setPosition({kSuitAt.x + kRankRightOfSuit, kSuitAt.y});

@@ -44,6 +44,9 @@ class KRMPlayerOptions : public KRMAbstractView {
   static constexpr int kPlayerPopupTag = 21;
   /// The kind given to `startGlAnim` that also shows the grape leaves.
   static constexpr int kGrapeLeavesMark = 1;
+  /// The fast-play pieces rest this small, hidden; the grape leaves show at the other scale.
+  static constexpr float kMarkRestScale = 0.05f;
+  static constexpr float kLeavesScale = 0.8f;
 
   static engine::Ref<KRMPlayerOptions> newInstance() { return engine::create<KRMPlayerOptions>(); }
   static engine::Ref<KRMPlayerOptions> create() { return newInstance(); }

@@ -19,8 +19,6 @@ constexpr const char* kMarkKey = "startTimerForGlAnim";
 constexpr float kEmptyFraction = 1e-4f;
 constexpr float kMarkGrowSeconds = 0.05f;
 constexpr float kMarkScale = 1.2f;
-constexpr float kLeavesScale = 0.8f;
-constexpr float kRestScale = 0.05f;
 constexpr int kStarFrames = 9;
 constexpr float kStarSeconds = 1.2f;
 
@@ -109,7 +107,7 @@ void KRMPlayerOptions::startTimerForGlAnim() {
   for (engine::Node* piece :
        std::initializer_list<engine::Node*>{markLeaves_.get(), markLabel_.get(), markShadow_.get()}) {
     piece->stopAllActions();
-    piece->setScale(kRestScale);
+    piece->setScale(kMarkRestScale);
     piece->setVisible(false);
   }
   markStar_->setVisible(false);
