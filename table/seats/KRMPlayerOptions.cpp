@@ -26,7 +26,7 @@ constexpr float kNameSize = 15;
 constexpr float kArabicNameSize = 13;
 /// The waiting box's text; the Arabic face is larger for its size.
 constexpr float kWaitingSize = 12;
-constexpr float kArabicWaitingSize = 10;
+constexpr float kArabicWaitingSize = 9;
 constexpr float kNameDrop = 3;
 constexpr const char* kWaitingBack = "WaitingBack.png";
 constexpr const char* kPlusSign = "PlusSign.png";
@@ -43,7 +43,6 @@ constexpr float kMarkSize = 18;
 constexpr float kMarkShadowSize = 20;
 constexpr engine::Color3B kMarkColor{0, 255, 0};
 constexpr engine::Color3B kMarkShadowColor{0, 0, 0};
-constexpr float kMarkRestScale = 0.05f;
 /// The bar is the name background less this much on each axis.
 constexpr float kBarInset = 8;
 constexpr float kSuitMarkY = 10;
@@ -53,6 +52,13 @@ constexpr engine::Vec2 kSitOffsets[] = {{100, 5}, {-50, 25}, {-50, -5}, {100, 5}
 
 std::string glowFrame(int frame) {
   return (frame < 10 ? "GlowAnimation000" : "GlowAnimation00") + std::to_string(frame) + ".png";
+}
+
+/// The sit-down arrow bobs for ever: down, then back up.
+void bob(engine::Sprite& arrow) {
+  arrow.runAction(engine::RepeatForever::create(
+      engine::Sequence::create({engine::MoveBy::create(kSitBobSeconds, {0, -kSitBob}),
+                                engine::MoveBy::create(kSitBobSeconds, {0, kSitBob})})));
 }
 
 }  // namespace
@@ -132,7 +138,7 @@ void KRMPlayerOptions::buildGlow() {
 
 void KRMPlayerOptions::buildMark() {
   markLeaves_ = createImageView(kGrapeLeaves);
-  markLeaves_->setScale(0.8f);
+  markLeaves_->setScale(kLeavesScale);
   markStar_ = createImageView(kFirstStar);
   markShadow_ = engine::Label::create("", kAppFont, kMarkShadowSize);
   markShadow_->setColor(kMarkShadowColor);
@@ -151,9 +157,7 @@ void KRMPlayerOptions::buildSitArrow() {
       KRMButton::buttonWithNormalImage(kInvisible, kInvisible, [this](engine::MenuItem*) { sitHandler(); });
   sitButton_->setEnabled(false);
   addChild(sitButton_, 2);
-  sitArrow_->runAction(engine::RepeatForever::create(
-      engine::Sequence::create({engine::MoveBy::create(kSitBobSeconds, {0, -kSitBob}),
-                                engine::MoveBy::create(kSitBobSeconds, {0, kSitBob})})));
+  bob(*sitArrow_);
 }
 
 void KRMPlayerOptions::setFacade(KRMDovrinFacade* facade) {
@@ -241,9 +245,7 @@ void KRMPlayerOptions::placeSitArrowForSeat() {
       kContentPosition + engine::Vec2{markLabel_->getPositionX(), top} + kSitOffsets[seat_];
   sitArrow_->stopAllActions();
   sitArrow_->setPosition(at);
-  sitArrow_->runAction(engine::RepeatForever::create(
-      engine::Sequence::create({engine::MoveBy::create(kSitBobSeconds, {0, -kSitBob}),
-                                engine::MoveBy::create(kSitBobSeconds, {0, kSitBob})})));
+  bob(*sitArrow_);
   if (seat_ % 2 == 0) setImageFor(*sitArrow_, kSitRed);
   sitButton_->setPosition(at);
 }
