@@ -2,27 +2,13 @@
 
 #include <algorithm>
 
+#include "foundation/kit/AppFont.h"
+#include "platform/engine/backend/text/FontTable.h"
+
 namespace dovrin {
 namespace {
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }
-
-struct Block {
-  char32_t first;
-  char32_t last;
-};
-
-constexpr Block kArabicBlocks[] = {{0x0600, 0x06ff}, {0x0750, 0x077f}, {0xfb50, 0xfdff}, {0xfe70, 0xfeff}};
-
-/// The code point that starts at `text[i]`, moving `i` past it; a stray byte reads as itself.
-char32_t decodeAt(std::string_view text, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i++]);
-  const int extra = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc0 ? 1 : 0;
-  char32_t code = extra == 0 ? lead : lead & (0x3f >> extra);
-  for (int k = 0; k < extra && i < text.size() && isContinuationByte(text[i]); ++k)
-    code = code << 6 | (static_cast<unsigned char>(text[i++]) & 0x3f);
-  return code;
-}
 
 }  // namespace
 
@@ -37,14 +23,12 @@ std::string clipChatText(std::string_view text, std::size_t limit, std::size_t k
   return clipped;
 }
 
-bool hasArabicLetters(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const char32_t code = decodeAt(text, i);
-    for (const Block& block : kArabicBlocks) {
-      if (code >= block.first && code <= block.last) return true;
-    }
-  }
-  return false;
+bool hasArabicLetters(std::string_view text) { return engine::FontTable::containsArabic(text); }
+
+// The face marks a Latin text with Arabic words in it; any other text with an Arabic letter is set in the
+// Arabic face whole.
+bool takesArabicFace(std::string_view text) {
+  return hasArabicLetters(text) && !engine::FontTable::faceFor(kAppFont, text).leftToRight;
 }
 
 }  // namespace dovrin

@@ -1,5 +1,6 @@
 #include "table/chat/KRMChatHistory.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/kit/AppFont.h"
@@ -28,6 +29,8 @@ constexpr float kLatinTextSize = 24;
 constexpr float kArabicTextSize = 12;
 constexpr engine::Vec2 kTitlePosition{240, 260};
 constexpr float kIconOffset = 50;
+/// The least room between the icon and the title beside it.
+constexpr float kIconGap = 4;
 constexpr engine::Vec2 kUpperRule{240, 230};
 constexpr engine::Vec2 kLowerRule{240, 100};
 /// While the keyboard is up the panel stands this high.
@@ -75,7 +78,9 @@ void KRMChatHistory::buildHeader() {
   title->setHorizontalAlignment(engine::TextHAlignment::Left);
   title->setPosition(kTitlePosition);
   if (engine::Ref<engine::Sprite> icon = createImageView(kIcon)) {
-    icon->setPosition({kTitlePosition.x - kIconOffset, kTitlePosition.y});
+    // A title wider than the offset leaves room for (the Arabic one) pushes the icon out to its side.
+    const float clear = (title->getContentSize().width + icon->getContentSize().width) / 2 + kIconGap;
+    icon->setPosition({kTitlePosition.x - std::max(kIconOffset, clear), kTitlePosition.y});
     panel.addChild(icon);
   }
   for (const engine::Vec2 position : {kUpperRule, kLowerRule}) {

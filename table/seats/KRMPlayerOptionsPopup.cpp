@@ -55,7 +55,7 @@ float rightCaptionSize() { return byLanguage(kRightStatSize, kArabicStatSize); }
 /// The values are numbers and Latin names, in the Latin face in both languages.
 float valueSize() { return byLanguage(kStatSize, kStatSize - kArabicShrink); }
 float rightValueSize() { return byLanguage(kRightStatSize, kRightStatSize); }
-float rightCaptionX() { return byLanguage(262.0f, 268.0f); }
+float rightCaptionX() { return byLanguage(265.0f, 268.0f); }
 
 std::string withLineBreaks(std::string text) {
   constexpr std::string_view kBreak = "<br/>";

@@ -39,6 +39,17 @@ class ChatHistoryTest : public ChatWidgetTest {
     app_.step();
   }
 
+  /// The chat icon beside the title, never over it, in either language.
+  void expectIconClearOfTitle() const {
+    const engine::Sprite* icon = nullptr;
+    for (const engine::Ref<engine::Node>& child : chat_->getDimLayer()->getChildren()) {
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+      if (sprite && sprite->showsPicture(KRMChatHistory::kIcon)) icon = sprite;
+    }
+    ASSERT_NE(icon, nullptr);
+    EXPECT_LT(icon->boundingBox().maxX(), chat_->getTitleLabel()->boundingBox().minX());
+  }
+
   engine::Ref<KRMChatHistory> chat_;
 };
 
@@ -120,6 +131,7 @@ TEST_F(ChatHistoryTest, Picture) {
              {"Omar", "who leads the next trick?"},
              {"Lina", "me, watch this"}});
   EXPECT_TRUE(app_.shows("Chat History"));
+  expectIconClearOfTitle();
   screenshot("chat_history_en");
 }
 
@@ -130,6 +142,7 @@ TEST_F(ArabicChatHistoryTest, Picture) {
              {"\u0644\u064a\u0646\u0627",
               "\u0645\u0646 \u064a\u0628\u062f\u0623 \u0627\u0644\u0623\u0643\u0644\u0629 "
               "\u0627\u0644\u062a\u0627\u0644\u064a\u0629\u061f"}});
+  expectIconClearOfTitle();
   screenshot("chat_history_ar");
 }
 

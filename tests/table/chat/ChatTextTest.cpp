@@ -1,4 +1,5 @@
-// How the table shortens chat texts: the byte limits, the mark, and cuts that never split a character.
+// How the table shortens chat texts: the byte limits, the mark, and cuts that never split a character; and
+// which size a table text takes, by the face it is set in.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,30 @@ TEST(ChatText, LongTextsAreCutOnWholeCharactersAndMarked) {
     EXPECT_EQ(clipped, each.expected);
     EXPECT_EQ(engine::utf8::clean(clipped), clipped);
     EXPECT_EQ(KRMChatHistory::clipForSending(each.text), clipped);
+  }
+}
+
+TEST(ChatText, ATextTakesTheSizeOfTheFaceItIsSetIn) {
+  constexpr float kLatin = 24;
+  constexpr float kArabic = 12;
+  const std::string greeting = "\u062d\u0638\u0627 \u0633\u0639\u064a\u062f\u0627";  // good luck
+  const struct {
+    const char* name;
+    std::string text;
+    float size;
+  } cases[] = {
+      {"empty", "", kLatin},
+      {"Latin", "good luck everyone", kLatin},
+      {"Arabic", greeting, kArabic},
+      {"a Latin name before Arabic words", "Sara: " + greeting, kArabic},
+      {"an Arabic name in a Latin sentence", "\u0639\u0645\u0631 has joined the table", kLatin},
+      // One Arabic line among Latin ones is drawn in the Latin face, so the Latin lines must stay readable.
+      {"a history mostly of Latin lines", "Omar good luck everyone\n" + greeting + "\nSara thanks, you too",
+       kLatin},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    EXPECT_FLOAT_EQ(sizeForScript(each.text, kLatin, kArabic), each.size);
   }
 }
 
