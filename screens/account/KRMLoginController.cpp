@@ -168,6 +168,9 @@ void KRMLoginController::OnLoadStart() {
 
 void KRMLoginController::OnLoadError(int /*code*/) {
   busy_ = false;
+  // The profile asked for again after a login is no login: when it fails, the member stays signed in with
+  // the profile as it was, and the screen shown is left alone.
+  if (step_ == kProfileRefresh) return;
   setPassword("");
   if (guest_) {
     navigate(action::kGuestLoginError,

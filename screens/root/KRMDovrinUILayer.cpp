@@ -28,6 +28,7 @@
 #include "screens/help/KRMHintsView.h"
 #include "screens/help/KRMHowToPlayViewController.h"
 #include "screens/menus/KRMGamesPollerController.h"
+#include "screens/menus/KRMMainMenuView.h"
 #include "screens/menus/KRMMainMenuViewController.h"
 #include "screens/menus/KRMMainScreenController.h"
 #include "screens/settings/KRMSettingsPopup.h"
@@ -301,7 +302,21 @@ void KRMDovrinUILayer::updatePopupLayer() {
 
 void KRMDovrinUILayer::showUIView(bool show) {
   uiHolder_->setVisible(show);
+  switchMenuFriendList(show);
   if (!show && soundManager_) soundManager_->pauseMusic();
+}
+
+/// The online main menu's friends strip takes no touch while the table lies over it. A WiFi game's menu, or
+/// one without a network, is left as it is.
+void KRMDovrinUILayer::switchMenuFriendList(bool on) {
+  auto* menu = dynamic_cast<KRMMainMenuView*>(uiHolder_->getChildByTag(kScreenTag));
+  const bool wifi = lobby_ && lobby_->getGameSettings().isWifi;
+  if (menu == nullptr || wifi || !KRMNetworkConnectionBridge::isNetworkConnected()) return;
+  if (on) {
+    menu->enableFriendListTouches();
+  } else {
+    menu->disableFriendListTouches();
+  }
 }
 
 void KRMDovrinUILayer::showGame() {

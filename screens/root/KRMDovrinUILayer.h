@@ -64,6 +64,8 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   static constexpr float kPatternScale = 1.15f;
   /// A WiFi host plays as this member.
   static constexpr int kWifiHostId = 5000;
+  /// The online menu's friends request is made with this number, which it does not use.
+  static constexpr int kFriendListRequest = 4;
 
   /// One navigation request as its handler reads it: a key the poster did not set reads as empty.
   class Request {
@@ -258,6 +260,7 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   void addBackgroundPattern();
   void updatePopupLayer();
   void prunePopups();
+  void switchMenuFriendList(bool on);
 
   // Used by the handlers of every group.
   /// A message popup (type 5, closed by "removePopupView") with the text, kept as the current one.
@@ -306,6 +309,8 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   /// The sign-up screen's controller tells of the missing network, with the settings menu out of its way.
   void reportNoNetwork();
   void toggleQuitDialog();
+  /// Whether the back key on that screen goes back one screen.
+  bool stepsBack(const KRMBaseController* screen) const;
   /// The table scene while it is what the player sees, else null.
   KRMDovrinGameLayer* shownTable() const;
   void tableBackClicked(KRMDovrinGameLayer& table);

@@ -2,10 +2,15 @@
 // topmost of the friends' and the notifications' popups and the Orvek level chooser, the settings menu,
 // what is open at the table, then steps back from the current screen; on the first screens it asks whether
 // to quit.
+#include <algorithm>
+#include <iterator>
+
 #include "foundation/kit/KRMPopupView.h"
 #include "foundation/navigation/Navigation.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "platform/engine/scene/Director.h"
+#include "screens/account/KRMLoginController.h"
+#include "screens/account/KRMRegistrationController.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/friends/KRMFriendInvitationLayer.h"
 #include "screens/friends/KRMFriendsList.h"
@@ -72,7 +77,7 @@ void KRMDovrinUILayer::handleBackKey() {
     mainScreenControllerBackClicked();
   } else if (screen == splash_.get()) {
     toggleQuitDialog();
-  } else if (screen == offlineSettings_.get() || screen == store_.get()) {
+  } else if (stepsBack(screen)) {
     navigate(action::kBack);
   } else if (screen == createGame_.get()) {
     createGameViewControllerBackClicked();
@@ -119,6 +124,15 @@ KRMPopupView* KRMDovrinUILayer::shownMessagePopup() const {
     return message && message->getType() == KRMPopupView::kClose ? message : nullptr;
   }
   return nullptr;
+}
+
+/// The screens that the key leaves as their own back button does: the offline settings, the store, the
+/// three e-mail forms and the avatar step of the e-mail sign-up.
+bool KRMDovrinUILayer::stepsBack(const KRMBaseController* screen) const {
+  const KRMBaseController* const screens[] = {offlineSettings_.get(), store_.get(),
+                                              login_.get(),           emailSignUp_.get(),
+                                              socialSignUp_.get(),    genderSelection_.get()};
+  return std::find(std::begin(screens), std::end(screens), screen) != std::end(screens);
 }
 
 KRMDovrinGameLayer* KRMDovrinUILayer::shownTable() const {

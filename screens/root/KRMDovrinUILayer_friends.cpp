@@ -126,7 +126,7 @@ engine::Ref<engine::Dictionary> KRMDovrinUILayer::FriendActions::friendAt(KRMDov
 void KRMDovrinUILayer::addFriendList() {
   removeFriendList();
   mainMenu_->setIsInGameList(true);
-  mainMenu_->getFriendListData(4);
+  mainMenu_->getFriendListData(kFriendListRequest);
   friendsList_ = KRMFriendsList::create(KRMFriendsListItem::kInGame, kDim, kWindow, true);
   if (friendsList_) addPopup(friendsList_.get());
 }

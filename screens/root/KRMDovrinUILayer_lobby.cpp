@@ -14,6 +14,7 @@
 #include "foundation/text/LocalizedText.h"
 #include "foundation/text/TextPattern.h"
 #include "platform/engine/base/Dictionary.h"
+#include "screens/account/KRMLoginController.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/menus/KRMMainMenuViewController.h"
 #include "screens/menus/KRMMainScreenController.h"
@@ -294,14 +295,15 @@ void KRMDovrinUILayer::LobbyActions::lobbyConnecting(KRMDovrinUILayer& root, con
   root.showPopup(KRMPopupView::kActivity, text(message));
 }
 
-/// The wait for the connection ends here, whatever becomes of the closet request; then the request that
-/// waited for the lobby goes to it.
+/// The wait for the connection ends here, whatever becomes of the closet request and the member's profile,
+/// both asked for again; then the request that waited for the lobby goes to it.
 void KRMDovrinUILayer::LobbyActions::lobbyReady(KRMDovrinUILayer& root, const Request& /*request*/) {
   if (!root.lobby_) return;
   logAction(action::kLobbyReady);
   root.lobbyReady_ = true;
   removeConnectionPopups(root, /*errors=*/false);
   navigate(action::kUpdateMyStuffDefaults);
+  root.login_->getUpdatedProfileDetails();
   if (const engine::Ref<engine::Dictionary> pending = std::move(root.pendingLobbyRequest_)) {
     root.notificationHandler(pending.get());
   }
@@ -385,8 +387,9 @@ void KRMDovrinUILayer::LobbyActions::scheduleQuitGame(KRMDovrinUILayer& root, co
 }
 
 /// After a WiFi game, guest's or member's, WiFi play starts afresh, with nothing left listening or
-/// advertised. Otherwise a guest's lobby goes with the table (and with it the mark of an offline game), and
-/// a member's goes back online after an offline game.
+/// advertised. Otherwise a guest's lobby goes with the table (and with it the mark of an offline game), a
+/// member's goes back online after an offline game, and after an online game the menu's friends and the
+/// member's profile are asked for again, as the game changed them.
 void KRMDovrinUILayer::LobbyActions::quitGame(KRMDovrinUILayer& root, const Request& /*request*/) {
   if (!root.lobby_) return;
   const GameSettings game = root.lobby_->getGameSettings();
@@ -402,6 +405,10 @@ void KRMDovrinUILayer::LobbyActions::quitGame(KRMDovrinUILayer& root, const Requ
     root.dropLobby();
     root.offlineGame_ = false;
     if (network()) openOnlineLobby(root);
+  } else {
+    root.mainMenu_->setIsInGameList(false);
+    root.mainMenu_->getFriendListData(kFriendListRequest);
+    root.login_->getUpdatedProfileDetails();
   }
 }
 

@@ -47,7 +47,7 @@ struct KRMDovrinUILayer::OnlineActions {
   static void deleteFriendConfirmed(KRMDovrinUILayer& root, const Request& request);
   static void deleteFriendConfirmFailed(KRMDovrinUILayer& root, const Request&) { closeConfirmation(root); }
   static void deleteAndUpdateFriendList(KRMDovrinUILayer& root, const Request&) {
-    root.mainMenu_->getFriendListData(4);
+    root.mainMenu_->getFriendListData(kFriendListRequest);
   }
   static void updateFriendList(KRMDovrinUILayer& root, const Request& request);
   static void searchByNickName(KRMDovrinUILayer& root, const Request& request);

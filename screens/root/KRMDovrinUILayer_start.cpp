@@ -10,6 +10,7 @@
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/platform/Settings.h"
 #include "platform/engine/scene/Director.h"
+#include "rules/cards/EUtilities.h"
 #include "screens/account/KRMLoginController.h"
 #include "screens/account/KRMProfileController.h"
 #include "screens/account/KRMSignUpScreenController.h"
@@ -177,9 +178,12 @@ struct KRMDovrinUILayer::StartActions {
 
 std::span<const KRMDovrinUILayer::Route> KRMDovrinUILayer::startRoutes() { return StartActions::kRoutes; }
 
-/// The start routine: a remembered login (member id, login name and password digest all stored) signs in
-/// at once; anyone else goes to the sign-up screen.
+/// The start routine: the service hears of this device's last use by a stored member; a remembered login
+/// (member id, login name and password digest all stored) signs in at once; anyone else goes to the sign-up
+/// screen.
 void KRMDovrinUILayer::playOnline() {
+  const std::string memberId = settings().getStringForKey(setting::kMemberId);
+  if (!memberId.empty()) signUp_->setLatestDevice(EUtilities::GetIntVal(memberId));
   writeDefaults();
   if (isStored(setting::kMemberId) && isStored(setting::kUsername) && isStored(setting::kPassword)) {
     StartActions::signInRemembered(*this);

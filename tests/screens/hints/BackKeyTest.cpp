@@ -8,6 +8,8 @@
 
 #include "foundation/kit/KRMPopupView.h"
 #include "foundation/navigation/Navigation.h"
+#include "screens/account/KRMLoginController.h"
+#include "screens/account/KRMRegistrationController.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/help/KRMHintsView.h"
 #include "screens/settings/KRMSettingsPopup.h"
@@ -65,15 +67,32 @@ TEST(BackKey, OnTheFirstScreensTogglesTheQuitDialog) {
   }
 }
 
-TEST(BackKey, OnTheOfflineSettingsStepsBackAScreen) {
-  App app(offlineApp());
-  KRMBaseController* splash = rootOf().getSplashController();
-  rootOf().historyAndGotoView(rootOf().getOfflineSettingsController());
-  app.step();
-  pressBack(app);
-  EXPECT_EQ(rootOf().getCurrentController(), splash);
-  EXPECT_EQ(rootOf().getHistorySize(), 0u);
-  EXPECT_EQ(rootOf().getQuitDialog(), nullptr);
+/// The screens whose own back button steps back: the key does the same.
+TEST(BackKey, OnTheOfflineSettingsAndTheAccountFormsStepsBackAScreen) {
+  struct Case {
+    const char* name;
+    KRMBaseController* (*screen)();
+  };
+  const Case cases[] = {
+      {"offline settings",
+       [] { return static_cast<KRMBaseController*>(rootOf().getOfflineSettingsController()); }},
+      {"login", [] { return static_cast<KRMBaseController*>(rootOf().getLoginController()); }},
+      {"e-mail sign-up", [] { return static_cast<KRMBaseController*>(rootOf().getEmailSignUpController()); }},
+      {"social sign-up",
+       [] { return static_cast<KRMBaseController*>(rootOf().getSocialSignUpController()); }},
+      {"avatar", [] { return static_cast<KRMBaseController*>(rootOf().getGenderSelectionController()); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    App app(offlineApp());
+    KRMBaseController* splash = rootOf().getSplashController();
+    rootOf().historyAndGotoView(each.screen());
+    app.step();
+    pressBack(app);
+    EXPECT_EQ(rootOf().getCurrentController(), splash);
+    EXPECT_EQ(rootOf().getHistorySize(), 0u);
+    EXPECT_EQ(rootOf().getQuitDialog(), nullptr);
+  }
 }
 
 /// The help and the settings menu opened on a screen close before the screen steps back.

@@ -12,10 +12,12 @@
 #include "foundation/kit/KRMBaseView.h"
 #include "foundation/navigation/Navigation.h"
 #include "foundation/text/LocalizedText.h"
+#include "screens/account/KRMLoginController.h"
 #include "screens/account/KRMSignUpScreenController.h"
 #include "screens/start/KRMLetsPlayScreenController.h"
 #include "services/lobby/KRMLobby.h"
 #include "tests/screens/lobby/LobbyRoad.h"
+#include "tests/screens/start/LoopbackRestService.h"
 #include "tests/support/Screens.h"
 #include "tests/table/support/LoopbackGameService.h"
 
@@ -121,6 +123,31 @@ TEST(ConnectionRoad, ARequestGoesOutOnceTheLobbyIsReadyAndNoWaitOutlivesItsReque
   app.advance(KRMLobby::kOnlineCreationTimeOut + 0.1f);
   EXPECT_FALSE(waiting()) << "the creation ends with its time-out";
   EXPECT_TRUE(app.shows(localizedText(TextId::GameCreationError)));
+}
+
+/// What a game changes is asked for again: the member's profile once the lobby is ready, and the profile
+/// and the menu's friends once the player leaves an online table. A profile that does not come (the
+/// stand-in knows no path) is no failed login: the search goes on.
+TEST(ConnectionRoad, TheProfileComesAgainWithTheLobbyAndWithTheFriendsAfterAnOnlineTable) {
+  constexpr const char* kProfilePath = "/members/77?";
+  constexpr const char* kFriendsPath = "/members/77/androidfriends";
+  LoopbackGameService service;
+  LoopbackRestService rest({});
+  App app(App::Options{.settings = {{"dovrin.rest.address", rest.address()}}});
+  signInFor(service.port());
+  NavigationLog log;
+  instantPlay();
+  ASSERT_TRUE(waitFor(app, [&] { return service.pollAccept() && log.saw(action::kLobbyReady); }));
+  ASSERT_TRUE(rest.waitForPathsWith(kProfilePath));
+  KRMLoginController& login = *rootOf().getLoginController();
+  ASSERT_TRUE(waitFor(app, [&] { return !login.isBusy(); }));
+  EXPECT_FALSE(log.saw(action::kLoginError));
+  EXPECT_TRUE(waiting());
+
+  navigate(action::kQuitGame);
+  EXPECT_TRUE(rest.waitForPathsWith(kFriendsPath));
+  EXPECT_TRUE(rest.waitForPathsWith(kProfilePath, 2));
+  EXPECT_NE(rootOf().getLobby(), nullptr) << "a member's online lobby stays";
 }
 
 TEST(ConnectionRoad, WithoutALobbyAnAccountOrANetworkEveryActionIsSafe) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "foundation/settings/SettingKeys.h"
 #include "foundation/text/LocalizedText.h"
 #include "foundation/text/TextId.h"
 #include "platform/engine/scene/Director.h"
@@ -36,6 +37,13 @@ constexpr std::array<Location, 9> kLocations{{
     {19, TextId::LocationCastle},
 }};
 
+/// An app that starts in `language`: the choice of a language button that an earlier app of this process
+/// stored would be applied over it as the app launches.
+App::Options speaking(const std::string& language) {
+  App::storedSettings().removeKey(setting::kLanguageButton);
+  return App::Options{.language = language};
+}
+
 }  // namespace
 
 engine::Ref<engine::Array> wizardLocations() {
@@ -63,9 +71,7 @@ engine::Ref<engine::Dictionary> locationRecords(const std::vector<int>& fees, co
 }
 
 LocationsTest::LocationsTest(const std::string& language)
-    : app_(App::Options{.language = language}),
-      responder_(engine::create<Responder>()),
-      stage_(engine::Layer::create()) {
+    : app_(speaking(language)), responder_(engine::create<Responder>()), stage_(engine::Layer::create()) {
   engine::Scene* scene = engine::Director::getInstance().getRunningScene();
   for (const engine::Ref<engine::Node>& child : scene->getChildren()) child->setVisible(false);
   if (engine::Ref<engine::Sprite> pattern = engine::Sprite::create(kBackgroundPattern)) {

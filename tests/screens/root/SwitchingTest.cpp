@@ -7,7 +7,10 @@
 #include "foundation/kit/KRMPopupView.h"
 #include "foundation/navigation/Actions.h"
 #include "platform/engine/scene/Director.h"
+#include "screens/friends/KRMFriendsList.h"
 #include "screens/help/KRMHowToPlayViewController.h"
+#include "screens/menus/KRMMainMenuView.h"
+#include "screens/menus/KRMMainMenuViewController.h"
 #include "screens/root/KRMDovrinUILayer.h"
 #include "screens/setup/KRMOfflineSettingsViewController.h"
 #include "screens/start/KRMLetsPlayScreenController.h"
@@ -137,6 +140,36 @@ TEST(PopupStack, APopupThatRemovedItselfLeavesTheStack) {
   EXPECT_TRUE(root.getPopupStack().empty());
   EXPECT_EQ(kept->getParent(), nullptr);
   EXPECT_FALSE(root.getPopupLayer()->isVisible());
+}
+
+/// The table over the online main menu takes the friends strip's touches away, and leaving it gives them
+/// back; without a network the strip is left as it is.
+TEST(MenusOverTheTable, TheOnlineMenusFriendsStripTakesTouchesOnlyWhileTheMenusShow) {
+  struct Case {
+    const char* network;
+    bool offWhileHidden;
+  };
+  for (const Case& each : {Case{"on", true}, Case{"off", false}}) {
+    SCOPED_TRACE(each.network);
+    App app({.settings = {{"dovrin.network", each.network}}});
+    KRMDovrinUILayer& root = rootOf();
+    root.getMainMenuController()->setIsLocal(false);
+    root.gotoView(root.getMainMenuController());
+    auto* menu = dynamic_cast<KRMMainMenuView*>(root.getCurrentView());
+    ASSERT_NE(menu, nullptr);
+    KRMFriendsList* strip = menu->getFriendsList();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->isTouchEnabled());
+
+    root.showUIView(false);
+    EXPECT_FALSE(root.getUIHolder()->isVisible());
+    EXPECT_EQ(strip->isTouchEnabled(), !each.offWhileHidden);
+    EXPECT_EQ(strip->getScrollView()->isTouchEnabled(), !each.offWhileHidden);
+    root.showUIView(true);
+    EXPECT_TRUE(root.getUIHolder()->isVisible());
+    EXPECT_TRUE(strip->isTouchEnabled());
+    EXPECT_TRUE(strip->getScrollView()->isTouchEnabled());
+  }
 }
 
 }  // namespace

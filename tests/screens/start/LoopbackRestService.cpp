@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -109,6 +110,16 @@ bool LoopbackRestService::waitForRequests(std::size_t count, double seconds) con
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, std::chrono::duration<double>(seconds),
                            [&] { return paths_.size() >= count; });
+}
+
+bool LoopbackRestService::waitForPathsWith(std::string_view part, std::size_t count, double seconds) const {
+  const auto matching = [&] {
+    return static_cast<std::size_t>(std::count_if(paths_.begin(), paths_.end(), [&](const std::string& path) {
+      return path.find(part) != std::string::npos;
+    }));
+  };
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return matching() >= count; });
 }
 
 void LoopbackRestService::serve() {

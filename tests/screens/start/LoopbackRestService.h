@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -28,6 +29,8 @@ class LoopbackRestService {
   std::vector<std::string> paths() const;
   /// Waits until `count` requests came in; false when `seconds` of real time pass first.
   bool waitForRequests(std::size_t count, double seconds = 10) const;
+  /// Waits until `count` requests came in whose path contains `part`; false when `seconds` pass first.
+  bool waitForPathsWith(std::string_view part, std::size_t count = 1, double seconds = 10) const;
 
  private:
   void serve();

@@ -16,6 +16,7 @@
 #include "screens/start/KRMSplashController.h"
 #include "services/model/KRMModel.h"
 #include "services/model/UserModelKeys.h"
+#include "tests/screens/start/LoopbackRestService.h"
 #include "tests/support/App.h"
 #include "tests/support/Screens.h"
 
@@ -118,6 +119,23 @@ TEST_F(StartRoad, OnlyALoginWithEveryPartStoredIsUsed) {
     EXPECT_EQ(log.saw(action::kUpdateMyStuffDefaults), c.signsIn);
   }
   EXPECT_EQ(rootOf().getMemberID(), "7");
+}
+
+/// The service hears that the stored member uses this device again, whether the login is remembered whole
+/// or not.
+TEST_F(StartRoad, AStoredMemberIsReportedAsTheDevicesLatestUser) {
+  struct Case {
+    const char* username;
+    const char* password;
+  };
+  for (const Case& c : {Case{"a@b.c", "digest"}, Case{"", ""}}) {
+    SCOPED_TRACE(c.username);
+    test::LoopbackRestService service({});
+    remember("7", c.username, c.password);
+    App app({.settings = {{"dovrin.rest.address", service.address()}}});
+    start(app);
+    EXPECT_TRUE(service.waitForPathsWith("/members/7/UpdateLastActivity"));
+  }
 }
 
 TEST_F(StartRoad, ARememberedLoginFillsTheProfileBackAndWaitsWithAHiddenHint) {
