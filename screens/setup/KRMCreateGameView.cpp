@@ -8,11 +8,11 @@
 #include "foundation/kit/Layout.h"
 #include "foundation/navigation/Navigation.h"
 #include "foundation/text/LocalizedText.h"
+#include "screens/setup/SetupLayout.h"
 
 namespace dovrin {
 namespace {
 
-constexpr const char* kBottomPanel = "SettingsPage/bgpanel_bottom.png";
 constexpr const char* kPickerHolder = "SettingsPage/scroll_panel_holder.png";
 constexpr engine::Color3B kCaptionColor{209, 202, 193};
 constexpr engine::Size kTitleBox{300, 50};
@@ -23,9 +23,6 @@ constexpr engine::Size kPrivateLabelBox{400, 70};
 constexpr engine::Size kCreateFrame{164, 53};
 constexpr engine::Size kNextFrame{140, 60};
 constexpr engine::Size kBackFrame{90, 40};
-/// The buttons stand three quarters of the caption picture's width in from either edge.
-constexpr float kButtonInset = 0.75f;
-constexpr float kBackRaise = 5;
 /// The options page's row: the captions at this height, the wheels just below it.
 constexpr float kRowY = 160;
 /// From the top of a wheel to the middle of its caption.
@@ -50,19 +47,10 @@ constexpr Location kLocationTable[KRMCreateGameView::kLocations] = {
     {12, TextId::LocationF1, 40},     {16, TextId::LocationYacht, 50},   {19, TextId::LocationCastle, 50},
 };
 
-engine::Size captionSize() { return pictureSize(localizedImagePath(ImageId::CreateGameText)); }
-
 engine::Ref<engine::Label> boxedLabel(std::string_view text, engine::Size box, float size) {
   engine::Ref<engine::Label> label = engine::Label::create(
       text, kAppFont, size, box, engine::TextHAlignment::Center, engine::TextVAlignment::Center);
   label->setColor(kCaptionColor);
-  return label;
-}
-
-/// A label for a button's picture: the button gives it its box, and its text stands in the box's middle.
-engine::Ref<engine::Label> buttonLabel(float size) {
-  engine::Ref<engine::Label> label = appLabel("", size);
-  label->setVerticalAlignment(engine::TextVAlignment::Center);
   return label;
 }
 
@@ -94,18 +82,18 @@ void KRMCreateGameView::buildView() {
   optionsPage_ = engine::LayerColor::create(engine::Color4B(255, 255, 255, 0));
   gameLength_ = createImageView(localizedImagePath(ImageId::GameLengthText));
   if (gameLength_) optionsPage_->addChild(gameLength_);
-  bottomPanel_ = createImageView(kBottomPanel);
+  bottomPanel_ = createImageView(setup::kBottomPanel);
   if (bottomPanel_) {
     bottomPanel_->setPosition({kWidth / 2, bottomPanel_->getContentSize().height / 2});
     getContentLayer()->addChild(bottomPanel_);
   }
   const std::string create = localizedImagePath(ImageId::CreateGameText);
   // The picture carries the words "Create Game" in either language: no label over it.
-  createButton_ = createUIButtonView(create, create, buttonLabel(byLanguage(24.0f, 16.0f)), "", kCreateFrame,
-                                     [view = engine::WeakRef<KRMCreateGameView>(this)](engine::MenuItem*) {
-                                       if (engine::Ref<KRMCreateGameView> alive = view.lock())
-                                         alive->buildGame();
-                                     });
+  createButton_ =
+      createUIButtonView(create, create, setup::buttonLabel(byLanguage(24.0f, 16.0f)), "", kCreateFrame,
+                         [view = engine::WeakRef<KRMCreateGameView>(this)](engine::MenuItem*) {
+                           if (engine::Ref<KRMCreateGameView> alive = view.lock()) alive->buildGame();
+                         });
   buildScorePicker();
   buildPrivatePicker();
   privateLabel_ = engine::Label::create(localizedText(TextId::CreatePrivateGameQuestion), kAppFont,
@@ -117,11 +105,12 @@ void KRMCreateGameView::buildView() {
   setupBackgroundSelector();
   buildNextButton();
   const std::string back = localizedImagePath(ImageId::BackText);
-  backButton_ =
-      createUIButtonView(back, back, buttonLabel(byLanguage(22.0f, 14.0f)), localizedText(TextId::Back),
-                         kBackFrame, [view = engine::WeakRef<KRMCreateGameView>(this)](engine::MenuItem*) {
-                           if (engine::Ref<KRMCreateGameView> alive = view.lock()) alive->backPressed();
-                         });
+  backButton_ = createUIButtonView(back, back, setup::buttonLabel(byLanguage(22.0f, 14.0f)),
+                                   localizedText(TextId::Back), kBackFrame,
+                                   [view = engine::WeakRef<KRMCreateGameView>(this)](engine::MenuItem*) {
+                                     if (engine::Ref<KRMCreateGameView> alive = view.lock())
+                                       alive->backPressed();
+                                   });
   if (backButton_) getContentLayer()->addChild(backButton_);
 }
 
@@ -148,18 +137,8 @@ void KRMCreateGameView::buildNextButton() {
                                        alive->moveNext();
                                    });
   if (!nextButton_) return;
-  nextButton_->setPosition(forwardButtonAt());
+  nextButton_->setPosition(setup::forwardButtonAt());
   getContentLayer()->addChild(nextButton_);
-}
-
-engine::Vec2 KRMCreateGameView::forwardButtonAt() {
-  const engine::Size caption = captionSize();
-  return {kWidth - kButtonInset * caption.width, caption.height / 2};
-}
-
-engine::Vec2 KRMCreateGameView::backButtonAt() {
-  const engine::Size caption = captionSize();
-  return {kButtonInset * caption.width, caption.height / 2 + kBackRaise};
 }
 
 engine::Vec2 KRMCreateGameView::titleAt() const {
@@ -168,8 +147,8 @@ engine::Vec2 KRMCreateGameView::titleAt() const {
 
 void KRMCreateGameView::arrange() {
   title_->setPosition(titleAt());
-  if (nextButton_) nextButton_->setPosition(forwardButtonAt());
-  if (backButton_) backButton_->setPosition(backButtonAt());
+  if (nextButton_) nextButton_->setPosition(setup::forwardButtonAt());
+  if (backButton_) backButton_->setPosition(setup::backButtonAt());
   placePickers();
   if (gameLength_) gameLength_->setPosition(captionAbove(*scorePicker_));
   privateLabel_->setPosition(captionAbove(*privatePicker_));

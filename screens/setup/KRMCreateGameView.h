@@ -92,9 +92,6 @@ class KRMCreateGameView : public KRMBaseView,
  protected:
   /// The centred text of the score wheel, "-1" for "Any".
   std::string chosenScore() const;
-  /// Where the create and join buttons stand, and the next button.
-  static engine::Vec2 forwardButtonAt();
-  static engine::Vec2 backButtonAt();
   /// The score wheel filled with these scores, in the options page.
   void buildScorePicker();
   virtual std::vector<std::string> scores() const;

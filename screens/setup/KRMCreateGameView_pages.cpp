@@ -15,13 +15,13 @@
 #include "platform/engine/platform/Settings.h"
 #include "screens/setup/KRMBackgroundSelectorView.h"
 #include "screens/setup/KRMCreateGameView.h"
+#include "screens/setup/SetupLayout.h"
 #include "services/model/KRMModel.h"
 #include "services/model/KRMUserModel.h"
 
 namespace dovrin {
 namespace {
 
-constexpr const char* kBottomPanel = "SettingsPage/bgpanel_bottom.png";
 /// The sheesha and location pages fill the space above the bottom panel.
 constexpr float kPageHeight = 200;
 constexpr float kPickerAppearSeconds = 0.5f;
@@ -30,11 +30,6 @@ constexpr float kCaptionDrop = 16;
 
 void lowerCaption(engine::Node* caption) {
   if (caption != nullptr) caption->setPositionY(caption->getPositionY() - kCaptionDrop);
-}
-
-float pageBottom() {
-  engine::Ref<engine::Sprite> panel = KRMSprite::createImageView(kBottomPanel);
-  return panel ? panel->getContentSize().height : 0;
 }
 
 }  // namespace
@@ -55,7 +50,7 @@ void KRMCreateGameView::showSheeshaPage() {
   takeOut(optionsPage_.get(), /*cleanup=*/false);
   if (!sheesha_) {
     sheesha_ = KRMSheeshaSelectionScreen::create(engine::Color4B(0, 0, 0, 0), kWidth, kPageHeight);
-    sheesha_->setPosition({0, pageBottom()});
+    sheesha_->setPosition({0, setup::bottomPanelHeight()});
     sheesha_->setMessage(localizedText(TextId::SelectSheesha));
     lowerCaption(sheesha_->getCaption());
     getContentLayer()->addChild(sheesha_);
@@ -66,7 +61,7 @@ void KRMCreateGameView::showSheeshaPage() {
   sheesha_->setVisible(true);
   takeOut(scorePicker_.get());
   takeOut(privatePicker_.get());
-  if (finishButton()) finishButton()->setPosition(forwardButtonAt());
+  if (finishButton()) finishButton()->setPosition(setup::forwardButtonAt());
 }
 
 void KRMCreateGameView::showLocationPage() {
@@ -76,7 +71,7 @@ void KRMCreateGameView::showLocationPage() {
   sheesha_->setVisible(false);
   showLocationPicker();
   if (KRMButton* finish = finishButton(); finish && finish->getParent() == nullptr) {
-    finish->setPosition(forwardButtonAt());
+    finish->setPosition(setup::forwardButtonAt());
     getContentLayer()->addChild(engine::Ref<engine::Node>(finish));
   }
   takeOut(scorePicker_.get());
@@ -93,7 +88,7 @@ void KRMCreateGameView::showLocationPicker() {
   }
   selector_ = engine::Ref<KRMBackgroundSelectorView>(new KRMBackgroundSelectorView());
   selector_->initWithColor(engine::Color4B(0, 0, 0, 0), kWidth, kPageHeight);
-  selector_->setPosition({0, pageBottom()});
+  selector_->setPosition({0, setup::bottomPanelHeight()});
   selector_->setMessage(localizedText(TextId::ChooseYourLocation));
   lowerCaption(selector_->getTitle());
   selector_->setResponder(this);

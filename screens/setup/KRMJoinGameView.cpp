@@ -7,6 +7,7 @@
 #include "foundation/kit/Layout.h"
 #include "foundation/navigation/Navigation.h"
 #include "foundation/text/LocalizedText.h"
+#include "screens/setup/SetupLayout.h"
 
 namespace dovrin {
 namespace {
@@ -33,14 +34,13 @@ void KRMJoinGameView::buildView() {
   KRMCreateGameView::buildView();
   createButton_ = nullptr;
   const std::string play = localizedImagePath(ImageId::PlayArrow);
-  engine::Ref<engine::Label> label = appLabel("", byLanguage(24.0f, 16.0f));
-  label->setVerticalAlignment(engine::TextVAlignment::Center);
-  joinButton_ = createUIButtonView(play, play, label, localizedText(TextId::JoinGame), kJoinFrame,
+  joinButton_ = createUIButtonView(play, play, setup::buttonLabel(byLanguage(24.0f, 16.0f)),
+                                   localizedText(TextId::JoinGame), kJoinFrame,
                                    [view = engine::WeakRef<KRMJoinGameView>(this)](engine::MenuItem*) {
                                      if (engine::Ref<KRMJoinGameView> alive = view.lock()) alive->buildGame();
                                    });
-  if (joinButton_) joinButton_->setPosition(forwardButtonAt());
-  if (backButton_) backButton_->setPosition(backButtonAt());
+  if (joinButton_) joinButton_->setPosition(setup::forwardButtonAt());
+  if (backButton_) backButton_->setPosition(setup::backButtonAt());
   takeOut(privatePicker_.get());
   privateLabel_->setString("");
 }

@@ -9,12 +9,12 @@
 #include "foundation/navigation/Navigation.h"
 #include "foundation/text/LocalizedText.h"
 #include "platform/engine/platform/Settings.h"
+#include "screens/setup/SetupLayout.h"
 #include "services/model/UserModelKeys.h"
 
 namespace dovrin {
 namespace {
 
-constexpr const char* kBottomPanel = "SettingsPage/bgpanel_bottom.png";
 constexpr const char* kNameBoxPicture = "TextFieldNormal.png";
 constexpr float kNoteSize = 16;
 constexpr float kArabicNoteSize = 11;
@@ -28,34 +28,17 @@ constexpr engine::Vec2 kGameLengthAt{240, 150};
 constexpr engine::Vec2 kPickerAt{135.6f, 90};
 constexpr engine::Size kStartFrame{164, 53};
 constexpr engine::Size kBackFrame{90, 40};
-/// The buttons stand three quarters of the caption picture's width in from either edge.
-constexpr float kButtonInset = 0.75f;
-constexpr float kBackRaise = 5;
 constexpr engine::Size kNameBoxSize{280, 35};
 constexpr engine::Vec2 kNameBoxAt{240, 68};
 constexpr std::size_t kNameLength = 10;
 /// The WiFi tile stands right of the wheel, clear of the title above and the note below.
 constexpr engine::Vec2 kWifiAt{412, 145};
 
-/// A label for a button's picture: the button gives it its box, and its text stands in the box's middle.
-engine::Ref<engine::Label> buttonLabel(float size) {
-  engine::Ref<engine::Label> label = appLabel("", size);
-  label->setVerticalAlignment(engine::TextVAlignment::Center);
-  return label;
-}
-
 engine::Ref<engine::Label> boxedLabel(TextId id, engine::Size box, float size) {
   engine::Ref<engine::Label> label = engine::Label::create(
       localizedText(id), kAppFont, size, box, engine::TextHAlignment::Center, engine::TextVAlignment::Center);
   label->setColor(kLabelColor);
   return label;
-}
-
-/// The size of the caption picture that the buttons are placed by.
-engine::Size captionSize() {
-  engine::Ref<engine::Sprite> caption =
-      KRMSprite::createImageView(localizedImagePath(ImageId::CreateGameText));
-  return caption ? caption->getContentSize() : engine::Size{};
 }
 
 }  // namespace
@@ -67,7 +50,7 @@ void KRMOfflineSettingsView::buildView() {
   addLabels();
   picker_ = KRMOptionsPicker::create();
   getContentLayer()->addChild(picker_);
-  bottomPanel_ = createImageView(kBottomPanel);
+  bottomPanel_ = createImageView(setup::kBottomPanel);
   if (bottomPanel_) {
     bottomPanel_->setPosition({kWidth / 2, bottomPanel_->getContentSize().height / 2});
     getContentLayer()->addChild(bottomPanel_);
@@ -89,13 +72,13 @@ void KRMOfflineSettingsView::addLabels() {
 void KRMOfflineSettingsView::addButtons() {
   const std::string play = localizedImagePath(ImageId::PlayArrow);
   startButton_ = createUIButtonView(
-      play, play, buttonLabel(byLanguage(24.0f, 16.0f)), localizedText(TextId::CreateGame), kStartFrame,
-      [view = engine::WeakRef<KRMOfflineSettingsView>(this)](engine::MenuItem*) {
+      play, play, setup::buttonLabel(byLanguage(24.0f, 16.0f)), localizedText(TextId::CreateGame),
+      kStartFrame, [view = engine::WeakRef<KRMOfflineSettingsView>(this)](engine::MenuItem*) {
         if (engine::Ref<KRMOfflineSettingsView> alive = view.lock()) alive->buildGame();
       });
   if (startButton_) getContentLayer()->addChild(startButton_);
   const std::string back = localizedImagePath(ImageId::BackText);
-  backButton_ = createUIButtonView(back, back, buttonLabel(byLanguage(22.0f, 14.0f)),
+  backButton_ = createUIButtonView(back, back, setup::buttonLabel(byLanguage(22.0f, 14.0f)),
                                    localizedText(TextId::Back), kBackFrame, actionHandler());
   if (backButton_) getContentLayer()->addChild(backButton_);
   const std::string wifi = localizedImagePath(ImageId::PlayLocal);
@@ -126,9 +109,8 @@ void KRMOfflineSettingsView::arrange() {
   picker_->setAnchorPoint({0.5f, 0.5f});
   picker_->setPosition(kPickerAt);
   if (nameBox_) nameBox_->setPosition(kNameBoxAt);
-  const engine::Size caption = captionSize();
-  if (startButton_) startButton_->setPosition({kWidth - kButtonInset * caption.width, caption.height / 2});
-  if (backButton_) backButton_->setPosition({kButtonInset * caption.width, caption.height / 2 + kBackRaise});
+  if (startButton_) startButton_->setPosition(setup::forwardButtonAt());
+  if (backButton_) backButton_->setPosition(setup::backButtonAt());
   if (wifiButton_) wifiButton_->setPosition(kWifiAt);
 }
 
