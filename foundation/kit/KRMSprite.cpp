@@ -37,7 +37,7 @@ bool isStill(std::string_view normal) {
 }
 
 /// Puts the label on the button's item, centred and as large as the button.
-void putLabel(KRMButton& button, engine::Ref<engine::Label> label, std::string_view text) {
+void putLabel(KRMButton& button, const engine::Ref<engine::Label>& label, std::string_view text) {
   engine::Node* item = button.getChildByTag(KRMButton::kItemTag);
   if (!label || !item) return;
   const engine::Size itemSize = item->getContentSize();
@@ -51,11 +51,22 @@ void putLabel(KRMButton& button, engine::Ref<engine::Label> label, std::string_v
 }
 
 /// The label as a caller gave it, on the item, with the text.
-void putOwnLabel(KRMButton& button, engine::Ref<engine::Label> label, std::string_view text) {
+void putOwnLabel(KRMButton& button, const engine::Ref<engine::Label>& label, std::string_view text) {
   engine::Node* item = button.getChildByTag(KRMButton::kItemTag);
   if (!label || !item) return;
   label->setString(text);
   item->addChild(label);
+}
+
+/// A button of the pictures, as large as `size`, at (0, 0): its caller places it.
+engine::Ref<KRMButton> sizedButton(std::string_view normal, std::string_view selected,
+                                   std::string_view disabled, engine::Size size, KRMSprite::Callback onTap) {
+  engine::Ref<KRMButton> button =
+      KRMButton::buttonWithNormalImage(normal, selected, disabled, std::move(onTap));
+  if (!button) return nullptr;
+  button->setContentSize(size);
+  button->setPosition({0, 0});
+  return button;
 }
 
 }  // namespace
@@ -82,38 +93,29 @@ void KRMSprite::wobbleInTwoSteps(KRMButton& button, bool shared) {
 }
 
 engine::Ref<KRMButton> KRMSprite::createUIButtonView(std::string_view normal, std::string_view selected,
-                                                     engine::Ref<engine::Label> label, std::string_view text,
-                                                     engine::Size size, Callback onTap) {
-  engine::Ref<KRMButton> button = KRMButton::buttonWithNormalImage(normal, selected, std::move(onTap));
+                                                     const engine::Ref<engine::Label>& label,
+                                                     std::string_view text, engine::Size size,
+                                                     Callback onTap) {
+  engine::Ref<KRMButton> button = sizedButton(normal, selected, {}, size, std::move(onTap));
   if (!button) return nullptr;
-  button->setContentSize(size);
-  button->setPosition({0, 0});
-  putLabel(*button, std::move(label), text);
+  putLabel(*button, label, text);
   if (!isStill(normal)) wobbleInFourSteps(*button);
   return button;
 }
 
 engine::Ref<KRMButton> KRMSprite::createUIButton(std::string_view normal, std::string_view selected,
-                                                 engine::Ref<engine::Label> label, std::string_view text,
-                                                 engine::Size size, Callback onTap) {
-  engine::Ref<KRMButton> button = KRMButton::buttonWithNormalImage(normal, selected, std::move(onTap));
-  if (!button) return nullptr;
-  button->setContentSize(size);
-  button->setPosition({0, 0});
-  putOwnLabel(*button, std::move(label), text);
-  wobbleInTwoSteps(*button, /*shared=*/true);
-  return button;
+                                                 const engine::Ref<engine::Label>& label,
+                                                 std::string_view text, engine::Size size, Callback onTap) {
+  return createUIButton1(normal, selected, {}, label, text, size, std::move(onTap));
 }
 
 engine::Ref<KRMButton> KRMSprite::createUIButton1(std::string_view normal, std::string_view selected,
-                                                  std::string_view disabled, engine::Ref<engine::Label> label,
+                                                  std::string_view disabled,
+                                                  const engine::Ref<engine::Label>& label,
                                                   std::string_view text, engine::Size size, Callback onTap) {
-  engine::Ref<KRMButton> button =
-      KRMButton::buttonWithNormalImage(normal, selected, disabled, std::move(onTap));
+  engine::Ref<KRMButton> button = sizedButton(normal, selected, disabled, size, std::move(onTap));
   if (!button) return nullptr;
-  button->setContentSize(size);
-  button->setPosition({0, 0});
-  putOwnLabel(*button, std::move(label), text);
+  putOwnLabel(*button, label, text);
   wobbleInTwoSteps(*button, /*shared=*/true);
   return button;
 }

@@ -32,15 +32,16 @@ class KRMSprite : public engine::LayerColor {
   /// A one-picture button of the rectangle's size at (0, 0), with the label (when given) on its item and
   /// the four-step wobble; an empty picture name means no picture.
   static engine::Ref<KRMButton> createUIButtonView(std::string_view normal, std::string_view selected,
-                                                   engine::Ref<engine::Label> label, std::string_view text,
-                                                   engine::Size size, Callback onTap);
+                                                   const engine::Ref<engine::Label>& label,
+                                                   std::string_view text, engine::Size size, Callback onTap);
   /// As above with the two-step wobble; the label keeps its own font and goes on the item as it is.
   static engine::Ref<KRMButton> createUIButton(std::string_view normal, std::string_view selected,
-                                               engine::Ref<engine::Label> label, std::string_view text,
+                                               const engine::Ref<engine::Label>& label, std::string_view text,
                                                engine::Size size, Callback onTap);
   /// A three-picture button, otherwise as `createUIButton`.
   static engine::Ref<KRMButton> createUIButton1(std::string_view normal, std::string_view selected,
-                                                std::string_view disabled, engine::Ref<engine::Label> label,
+                                                std::string_view disabled,
+                                                const engine::Ref<engine::Label>& label,
                                                 std::string_view text, engine::Size size, Callback onTap);
   /// A one-picture button of its picture's size, wobbling in a fixed phase.
   static engine::Ref<KRMButton> createButtonView(std::string_view image, Callback onTap);
