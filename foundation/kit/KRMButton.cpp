@@ -26,7 +26,7 @@ engine::Ref<engine::MenuItemSprite> imageItem(std::string_view normal, std::stri
 
 }  // namespace
 
-engine::Ref<KRMButton> KRMButton::withItem(engine::Ref<engine::MenuItem> item) {
+engine::Ref<KRMButton> KRMButton::withItem(const engine::Ref<engine::MenuItem>& item) {
   if (!item) return nullptr;
   engine::Ref<KRMButton> button = engine::create<KRMButton>();
   if (!button) return nullptr;

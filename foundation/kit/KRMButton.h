@@ -34,7 +34,7 @@ class KRMButton : public engine::Menu {
   void setSelectedImageScaleFactor(float factor);
 
  private:
-  static engine::Ref<KRMButton> withItem(engine::Ref<engine::MenuItem> item);
+  static engine::Ref<KRMButton> withItem(const engine::Ref<engine::MenuItem>& item);
 
   engine::WeakRef<engine::MenuItemSprite> menuItem_;
 };

@@ -5,7 +5,8 @@
 namespace dovrin {
 
 bool KRMButtonView::init() {
-  if (!engine::Layer::init()) return false;
+  // The menu's own initialisation is left out on purpose: it would turn touch on.
+  if (!engine::Layer::init()) return false;  // NOLINT(bugprone-parent-virtual-call)
   setTouchPriority(engine::Menu::kDefaultTouchPriority);
   setSwallowsTouches(true);
   sound_ = KRMSoundManager::getInstance();

@@ -35,7 +35,8 @@ engine::Label* addLabel(engine::Node& parent, TextId id, engine::Vec2 position, 
 namespace {
 
 /// Places the button so that its item stands centred on `position`, and adds it.
-KRMButton* place(engine::Node& parent, engine::Ref<KRMButton> button, engine::Vec2 position, int priority) {
+KRMButton* place(engine::Node& parent, const engine::Ref<KRMButton>& button, engine::Vec2 position,
+                 int priority) {
   if (!button) return nullptr;
   button->setPosition(position);
   button->setTouchPriority(priority);
@@ -59,7 +60,7 @@ KRMButton* addButton(engine::Node& parent, TextId id, engine::Vec2 position, flo
                      KRMButton::Callback onTap, int priority) {
   engine::Ref<KRMButton> button =
       KRMButton::buttonWithLabel(appLabel(localizedText(id), size), std::move(onTap));
-  return place(parent, std::move(button), position, priority);
+  return place(parent, button, position, priority);
 }
 
 }  // namespace dovrin

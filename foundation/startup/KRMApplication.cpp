@@ -59,7 +59,7 @@ void KRMApplication::runStage() {
   engine::Ref<engine::Scene> scene = engine::Scene::create();
   engine::Ref<KRMStageViewController> controller = KRMStageViewController::create();
   stageView_ = engine::Ref<engine::Node>(controller->getView());
-  stageController_ = std::move(controller);
+  stageController_ = controller;
   scene->addChild(stageView_);
   engine::Director::getInstance().runWithScene(scene);
 }

@@ -18,6 +18,7 @@ struct tagResource {
   char directory[kDirectoryBytes];  // the folder of the set, zero-terminated
 
   tagResource& operator=(const tagResource& other) {
+    if (this == &other) return *this;
     size = other.size;
     std::memcpy(directory, other.directory, kDirectoryBytes);
     return *this;
