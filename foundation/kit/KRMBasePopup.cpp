@@ -14,6 +14,14 @@ constexpr float kTitleDrop = 35;
 constexpr float kMessageY = 160;
 constexpr float kTextMargin = 60;
 constexpr engine::Size kMessageBox{300, 100};
+// Where each way of setting the message puts it.
+constexpr engine::Vec2 kMessagePosition{240, 175};
+constexpr engine::Vec2 kArabicMessagePosition{240, 180};
+/// An Arabic message wraps inside this share of the panel's height.
+constexpr float kArabicMessageHeight = 0.45f;
+constexpr engine::Vec2 kSizedMessagePosition{240, 200};
+constexpr engine::Vec2 kLeftAlignedMessagePosition{220, 190};
+constexpr engine::Size kNarrowMessageBox{100, 700};
 
 KRMBasePopup::TableQuit& tableQuit() {
   static KRMBasePopup::TableQuit quit;
@@ -106,22 +114,23 @@ void KRMBasePopup::setPopupback(std::string_view path) {
 
 void KRMBasePopup::setMessage(std::string_view text) {
   const engine::Size panel = panel_->getContentSize();
-  message_->setPosition(byLanguage(engine::Vec2{240, 175}, engine::Vec2{240, 180}));
-  message_->setDimensions(byLanguage(engine::Size{panel.width - kTextMargin, 0},
-                                     engine::Size{panel.width - kTextMargin, panel.height * 0.45f}));
+  message_->setPosition(byLanguage(kMessagePosition, kArabicMessagePosition));
+  message_->setDimensions(
+      byLanguage(engine::Size{panel.width - kTextMargin, 0},
+                 engine::Size{panel.width - kTextMargin, panel.height * kArabicMessageHeight}));
   message_->setFontSize(byLanguage(24.0f, 16.0f));
   message_->setString(text);
 }
 
 void KRMBasePopup::setMessage(std::string_view text, float size) {
   message_->setFontSize(size);
-  message_->setPosition({240, 200});
+  message_->setPosition(kSizedMessagePosition);
   message_->setDimensions(kMessageBox);
   message_->setString(text);
 }
 
 void KRMBasePopup::setLeftAlignedMessage(std::string_view text) {
-  message_->setPosition({220, 190});
+  message_->setPosition(kLeftAlignedMessagePosition);
   message_->setHorizontalAlignment(engine::TextHAlignment::Left);
   message_->setDimensions(kMessageBox);
   message_->setString(text);
@@ -130,7 +139,7 @@ void KRMBasePopup::setLeftAlignedMessage(std::string_view text) {
 
 void KRMBasePopup::setLeftAlignedMessageWithFontSize(std::string_view text, float size) {
   message_->setString(text);
-  message_->setDimensions({100, 700});
+  message_->setDimensions(kNarrowMessageBox);
   message_->setFontSize(size);
 }
 

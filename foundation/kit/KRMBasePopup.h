@@ -56,7 +56,6 @@ class KRMBasePopup : public KRMAbstractView {
   engine::Label* getTitleLabel() const { return title_.get(); }
   engine::Sprite* getPanel() const { return panel_.get(); }
   KRMButton* getCloseButton() const { return close_.get(); }
-  KRMButton* getBackdropButton() const { return backdrop_.get(); }
   engine::LayerColor* getDimLayer() const { return dim_.get(); }
 
   bool onTouchBegan(engine::Touch& touch) override;

@@ -85,7 +85,6 @@ class KRMOptionsPicker : public engine::LayerColor {
   bool isSettled() const { return !scheduled_; }
 
   const std::vector<engine::Ref<KRMOptionItem>>& getItems() const { return items_; }
-  KRMOptionsPickerContentView* getContentView() const { return content_.get(); }
 
   bool onTouchBegan(engine::Touch& touch) override;
   void onTouchMoved(engine::Touch& touch) override;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kCloseInset = 25;
 constexpr float kTextMargin = 60;
+/// An Arabic title wraps inside this share of the panel's height.
+constexpr float kArabicTitleHeight = 0.3f;
 constexpr float kButtonDrop = 70;
 constexpr engine::Size kSpinnerBox{15, 15};
 constexpr const char* kMemberRequestKey = "closeMemberRequest";
@@ -73,8 +75,9 @@ bool KRMPopupView::initWithType(int type, std::string_view title, std::string_vi
 
 void KRMPopupView::buildTitle(std::string_view title) {
   const engine::Size panel = panel_->getContentSize();
-  const engine::Size box = byLanguage(engine::Size{panel.width - kTextMargin, 0},
-                                      engine::Size{panel.width - kTextMargin, panel.height * 0.3f});
+  const engine::Size box =
+      byLanguage(engine::Size{panel.width - kTextMargin, 0},
+                 engine::Size{panel.width - kTextMargin, panel.height * kArabicTitleHeight});
   title_ = engine::Label::create(title, kAppFont, byLanguage(32.0f, 22.0f), box,
                                  engine::TextHAlignment::Center, engine::TextVAlignment::Center);
   title_->setColor(kLabelColor);

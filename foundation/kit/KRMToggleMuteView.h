@@ -23,9 +23,6 @@ class KRMToggleMuteView : public KRMSprite {
   void toggleMute();
   void updateMuteStatus();
 
-  KRMButton* getSoundOffButton() const { return soundOff_.get(); }
-  KRMButton* getSoundOnButton() const { return soundOn_.get(); }
-
  private:
   engine::Ref<KRMButton> soundOff_;
   engine::Ref<KRMButton> soundOn_;

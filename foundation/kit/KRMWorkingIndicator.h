@@ -33,9 +33,6 @@ class KRMWorkingIndicator : public engine::LayerColor {
   /// The room the indicator keeps for a message: none, whatever the message.
   static engine::Size areaSize(std::string_view /*text*/, engine::Size /*size*/) { return {0, 0}; }
 
-  engine::Sprite* getSpinner() const { return spinner_.get(); }
-  engine::Label* getMessageLabel() const { return message_.get(); }
-
   bool onTouchBegan(engine::Touch& touch) override;
 
  private:

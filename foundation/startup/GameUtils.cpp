@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kAnyDensity = -1;
 constexpr int kHighDensity = 320;
+constexpr int kMediumDensity = 240;
+constexpr int kNormalDensity = 160;
+constexpr int kLowDensity = 120;
 
 /// One row of the density table: a density (exact, at least kHighDensity, or any) and the size classes.
 struct ResourceRule {
@@ -24,9 +27,9 @@ struct ResourceRule {
 // The first rule that matches wins.
 constexpr ResourceRule kRules[] = {
     {kHighDensity, true, screen_size::kSmall, screen_size::kNormal, &kLargeResource},
-    {240, false, screen_size::kSmall, screen_size::kSmall, &kMediumResource},
-    {160, false, screen_size::kSmall, screen_size::kSmall, &kSmallResource},
-    {120, false, screen_size::kUndefined, screen_size::kSmall, &kSmallResource},
+    {kMediumDensity, false, screen_size::kSmall, screen_size::kSmall, &kMediumResource},
+    {kNormalDensity, false, screen_size::kSmall, screen_size::kSmall, &kSmallResource},
+    {kLowDensity, false, screen_size::kUndefined, screen_size::kSmall, &kSmallResource},
     {kAnyDensity, false, screen_size::kNormal, screen_size::kLarge, &kLargeResource},
 };
 
