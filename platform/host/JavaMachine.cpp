@@ -25,6 +25,7 @@ std::vector<JavaVMOption> machineOptions(const JavaMachine::Config& config, std:
   for (const auto& [name, value] : config.properties) texts.push_back(fmt::format("-D{}={}", name, value));
   texts.insert(texts.end(), config.options.begin(), config.options.end());
   std::vector<JavaVMOption> options;
+  options.reserve(texts.size() + 1);
   for (std::string& text : texts) options.push_back({text.data(), nullptr});
   if (config.output)
     options.push_back({const_cast<char*>("vfprintf"), reinterpret_cast<void*>(config.output)});

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "platform/service/HttpReplies.h"
 
@@ -26,7 +27,7 @@ void logRequest(const httplib::Request& request, const httplib::Response& respon
 
 void onException(const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
   try {
-    std::rethrow_exception(error);
+    std::rethrow_exception(std::move(error));
   } catch (const std::exception& exception) {
     std::fprintf(stderr, "%s %s failed: %s\n", request.method.c_str(), request.path.c_str(),
                  exception.what());

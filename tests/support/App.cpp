@@ -123,7 +123,7 @@ const std::string& App::dataDir() { return dataFolder().path; }
 
 App::App() : App(Options()) {}
 
-App::App(Options options) {
+App::App(const Options& options) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
   ::setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
   host::HostOptions hostOptions;

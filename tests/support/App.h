@@ -40,7 +40,7 @@ class App {
   static const std::string& dataDir();
 
   App();
-  explicit App(Options options);
+  explicit App(const Options& options);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;

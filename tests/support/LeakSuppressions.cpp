@@ -4,6 +4,7 @@
 // leaked: the loader's records of opened libraries, and what SDL, GLib and libcrypto keep per thread.
 // Fontconfig and Pango keep their configuration and font map until the process ends.
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker asks for its suppressions by this name.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:_dl_map_object_deps\n"
          "leak:add_to_global_resize\n"

@@ -34,7 +34,7 @@ class TempFolder {
   }
   /// Writes `content` to `name` inside the folder and returns the full path.
   std::string write(std::string_view name, std::string_view content) const {
-    const std::string full = *this / name;
+    std::string full = *this / name;
     std::ofstream(full, std::ios::binary) << content;
     return full;
   }

@@ -197,7 +197,7 @@ void GameLobby::closeIfEmpty(int gameId) {
 /// An invitation, or the answer to one, passed on to the member it names, in the sender's own name.
 void GameLobby::onRelay(Caller& caller, const Fields& fields) {
   const std::optional<std::int64_t> core = numberAt(fields, kRelayCoreField);
-  const bool known = core == kInvitationCore || core == kAnswerCore;
+  const bool known = core && (*core == kInvitationCore || *core == kAnswerCore);
   if (!known || numberAt(fields, kRelaySenderField) != caller.member.id) return;
   const std::optional<std::int64_t> recipient = numberAt(fields, 1);
   if (recipient && *recipient != caller.member.id)

@@ -110,7 +110,7 @@ void postTheMemberLists() {
     entry->setBool("IsIncomming", true);
     return entry;
   };
-  const auto post = [](std::string_view name, const char* key, engine::Ref<engine::Array> array) {
+  const auto post = [](std::string_view name, const char* key, const engine::Ref<engine::Array>& array) {
     const engine::Ref<engine::Dictionary> update = engine::Dictionary::create();
     update->set(key, array);
     engine::NotificationCenter::getInstance().post(name, update.get());

@@ -54,9 +54,11 @@ Outcome runProgram(const std::vector<std::string>& arguments,
   std::vector<std::string> texts = {DOVRIN_PROGRAM};
   texts.insert(texts.end(), arguments.begin(), arguments.end());
   std::vector<std::string> environment;
+  environment.reserve(variables.size());
   for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);
   const auto pointers = [](std::vector<std::string>& strings) {
     std::vector<char*> list;
+    list.reserve(strings.size() + 1);
     for (std::string& text : strings) list.push_back(text.data());
     list.push_back(nullptr);
     return list;

@@ -192,6 +192,7 @@ TEST_F(Accounts, MembersRegisteringTogetherEachGetTheirOwnId) {
   constexpr int kMembers = 24;
   std::vector<std::string> ids(kMembers), failures(kMembers);
   std::vector<std::thread> threads;
+  threads.reserve(kMembers);
   for (int n = 0; n < kMembers; ++n) {
     threads.emplace_back([this, n, &ids, &failures] {
       const std::string name = "Player" + std::to_string(n);

@@ -53,7 +53,7 @@ class LobbyPlay : public ::testing::Test {
     ledger_ = std::make_unique<game::TableLedger>(store_->database());
     // Deadlines wait here; the play answers every turn itself.
     lobby_ = std::make_unique<GameLobby>(*store_, *ledger_,
-                                         [](std::chrono::milliseconds, std::function<void()>) {});
+                                         [](std::chrono::milliseconds, const std::function<void()>&) {});
     for (const char* name : {"alice", "bob", "carol"}) {
       auto member = std::make_unique<Member>();
       member->id =

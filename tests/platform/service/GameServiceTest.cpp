@@ -31,7 +31,7 @@ bool onlyOwnHands(const GameClient& client, int gameId, int seat) {
 }
 
 /// Steps the players until `done` holds; false when the longest game passes first.
-bool playUntil(std::vector<TablePlayer*> players, const std::function<bool()>& done) {
+bool playUntil(const std::vector<TablePlayer*>& players, const std::function<bool()>& done) {
   const auto deadline = Clock::now() + kLongestGame;
   while (!done()) {
     if (Clock::now() > deadline) return false;

@@ -219,7 +219,8 @@ TEST_F(Store, UsingAnItemTakesOneUseUntilNoneIsLeft) {
   const std::string fay = registerMember("Fay");
   const std::string gus = registerMember("Gus");
   ASSERT_EQ(buy(fay, "171").status, 200);
-  const auto [closetId, uses] = owned(fay, "171");
+  const auto [item, uses] = owned(fay, "171");
+  const std::string closetId = item;
   const auto use = [this, &closetId](const std::string& member) {
     return put("/v0.1/members/" + member + "/closet/" + closetId + "/4512/consumeItem",
                R"({"putRequestType":"yes"})");

@@ -117,7 +117,7 @@ SocialDeviceSteps::Reply SocialDeviceSteps::addFriend(const std::string& nicknam
   app.tap(*popup->getPostButton()->getMenuItem());
   if (!settleRequests()) return failedStep("the search was never answered");
   const std::string answer = messageShown();
-  if (const Reply closed = closeMessage({}); !closed.ok) return closed;
+  if (Reply closed = closeMessage({}); !closed.ok) return closed;
   app.tap(*popup->getNicknameCloseButton()->getMenuItem());
   app.tap(*popup->getCloseButton()->getMenuItem());
   if (!settle([] { return rootOf().getFriendInvitationLayer() == nullptr; }, kStepSeconds))

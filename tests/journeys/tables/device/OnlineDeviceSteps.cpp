@@ -29,7 +29,6 @@
 #include "table/client/KRMDataLocator.h"
 #include "table/client/KRMDovrinFacade.h"
 #include "table/client/KRMGameEngine.h"
-#include "table/indicators/KRMReadyButton.h"
 #include "table/scene/KRMDovrinGameLayer.h"
 #include "table/seats/KRMPlayerOptions.h"
 #include "table/sheet/KRMWinningsTab.h"
@@ -191,16 +190,7 @@ OnlineDeviceSteps::Reply OnlineDeviceSteps::sit(const std::string& argument) {
   return sitDown(argument, kStepSeconds);
 }
 
-OnlineDeviceSteps::Reply OnlineDeviceSteps::ready(const std::string&) {
-  KRMDovrinGameLayer* scene = journey_->scene();
-  KRMReadyButton* ready = scene ? scene->getReadyButton() : nullptr;
-  KRMButton* button = ready ? ready->getButton() : nullptr;
-  if (button == nullptr || !settle([&] { return shown(button); }, kStepSeconds))
-    return failedStep("no ready button");
-  journey_->app().tap(*button->getMenuItem());
-  if (!settle([&] { return !shown(button); }, kStepSeconds)) return failedStep("the ready button stayed");
-  return {};
-}
+OnlineDeviceSteps::Reply OnlineDeviceSteps::ready(const std::string&) { return sayReady(kStepSeconds); }
 
 OnlineDeviceSteps::Reply OnlineDeviceSteps::play(const std::string&) {
   playing_ = true;

@@ -19,6 +19,7 @@
 #include "table/client/KRMDataLocator.h"
 #include "table/client/KRMDovrinFacade.h"
 #include "table/client/KRMGameEngine.h"
+#include "table/indicators/KRMReadyButton.h"
 #include "table/scene/KRMDovrinGameLayer.h"
 #include "table/seats/KRMPlayerOptions.h"
 
@@ -154,6 +155,17 @@ DeviceDriver::Reply DeviceDriver::sitDown(const std::string& argument, double se
   KRMGameEngine* client = scene->getFacade()->getGameEngine();
   if (!settle([&] { return client->getOwnSeat() >= 0; }, seconds)) return failedStep("not seated");
   return {.text = std::to_string(client->getOwnSeat())};
+}
+
+DeviceDriver::Reply DeviceDriver::sayReady(double seconds) {
+  KRMDovrinGameLayer* scene = journey_->scene();
+  KRMReadyButton* ready = scene ? scene->getReadyButton() : nullptr;
+  KRMButton* button = ready ? ready->getButton() : nullptr;
+  if (button == nullptr || !settle([&] { return shown(button); }, seconds))
+    return failedStep("no ready button");
+  journey_->app().tap(*button->getMenuItem());
+  if (!settle([&] { return !shown(button); }, seconds)) return failedStep("the ready button stayed");
+  return {};
 }
 
 void serveSteps(const std::function<std::unique_ptr<DeviceDriver>()>& make) {

@@ -58,6 +58,8 @@ class DeviceDriver {
   Reply seatComputerPlayer(const std::string& seat, double seconds);
   /// Sits down at the seat by its plate; the reply names the seat the table gave.
   Reply sitDown(const std::string& seat, double seconds);
+  /// Taps the table's ready button once it shows, and waits for it to go.
+  Reply sayReady(double seconds);
 
   std::unique_ptr<Journey> journey_;
 };

@@ -26,7 +26,6 @@
 #include "table/client/KRMDataLocator.h"
 #include "table/client/KRMDovrinFacade.h"
 #include "table/client/KRMGameEngine.h"
-#include "table/indicators/KRMReadyButton.h"
 #include "table/scene/KRMDovrinGameLayer.h"
 #include "table/seats/KRMPlayerOptions.h"
 
@@ -189,16 +188,7 @@ DeviceSteps::Reply DeviceSteps::sit(const std::string& argument) {
   return seated.ok ? Reply{} : seated;
 }
 
-DeviceSteps::Reply DeviceSteps::ready(const std::string&) {
-  KRMDovrinGameLayer* scene = journey_->scene();
-  KRMReadyButton* ready = scene ? scene->getReadyButton() : nullptr;
-  KRMButton* button = ready ? ready->getButton() : nullptr;
-  if (button == nullptr || !settle([&] { return shown(button); }, kStepSeconds))
-    return failedStep("no ready button");
-  journey_->app().tap(*button->getMenuItem());
-  if (!settle([&] { return !shown(button); }, kStepSeconds)) return failedStep("the ready button stayed");
-  return {};
-}
+DeviceSteps::Reply DeviceSteps::ready(const std::string&) { return sayReady(kStepSeconds); }
 
 DeviceSteps::Reply DeviceSteps::play(const std::string&) {
   playing_ = true;
