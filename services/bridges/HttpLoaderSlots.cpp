@@ -1,5 +1,8 @@
 #include "services/bridges/HttpLoaderSlots.h"
 
+#include <map>
+#include <utility>
+
 #include "services/jni/JavaCall.h"
 
 namespace dovrin {
@@ -10,12 +13,17 @@ constexpr char kReplyTag[] = "ANDROID BUF";
 
 }  // namespace
 
+HttpLoaderSlots& HttpLoaderSlots::of(const char* javaClass, int slotCount, bool logs) {
+  static std::map<std::string, HttpLoaderSlots, std::less<>> all;
+  return all.try_emplace(javaClass, javaClass, slotCount, logs).first->second;
+}
+
 HttpLoaderSlots::HttpLoaderSlots(const char* javaClass, int slotCount, bool logs)
     : javaClass_(javaClass), slots_(static_cast<std::size_t>(slotCount)), logs_(logs) {}
 
 void HttpLoaderSlots::initWithDelegate(DelegateRef<HttpReplyListener> loader, int slot) {
   if (slot < 0 || slot >= static_cast<int>(slots_.size())) return;
-  slots_[static_cast<std::size_t>(slot)] = loader;
+  slots_[static_cast<std::size_t>(slot)] = std::move(loader);
 }
 
 void HttpLoaderSlots::close(int slot) { initWithDelegate(nullptr, slot); }

@@ -13,7 +13,9 @@ namespace dovrin {
 
 class HttpLoaderSlots {
  public:
-  /// `logs`: whether replies are written to the log.
+  /// The one set of the Java class, made on first use. `logs`: whether replies are written to the log.
+  static HttpLoaderSlots& of(const char* javaClass, int slotCount, bool logs);
+
   HttpLoaderSlots(const char* javaClass, int slotCount, bool logs);
 
   /// Registers the loader in the slot; a slot out of range is ignored.

@@ -3,20 +3,12 @@
 #include "services/bridges/KRMAndHttpClient.h"
 
 namespace dovrin {
-namespace {
-
-const LoaderBridge kBridge{KRMAndHttpClient::kSlotCount,     &KRMAndHttpClient::initWithDelegate,
-                           &KRMAndHttpClient::close,         &KRMAndHttpClient::isLoading,
-                           &KRMAndHttpClient::postHttpData,  &KRMAndHttpClient::putHttpData,
-                           &KRMAndHttpClient::deleteHttpData};
-
-}  // namespace
 
 engine::Ref<KRMURLLoader> KRMURLLoader::Create(const DelegateRef<ResponderDelegate>& delegate) {
   return engine::create<KRMURLLoader>(delegate);
 }
 
-KRMURLLoader::KRMURLLoader() : DelegatedLoader(kBridge) {}
+KRMURLLoader::KRMURLLoader() : DelegatedLoader(LoaderBridge::of<KRMAndHttpClient>()) {}
 
 bool KRMURLLoader::InitWithDelegate(const DelegateRef<ResponderDelegate>& delegate) {
   delegate_ = delegate;

@@ -25,6 +25,15 @@ struct LoaderBridge {
   Send post;
   Send put;
   Send remove;
+
+  /// The operations of the bridge class `Bridge`.
+  template <class Bridge>
+  static const LoaderBridge& of() {
+    static const LoaderBridge bridge{Bridge::kSlotCount,     &Bridge::initWithDelegate, &Bridge::close,
+                                     &Bridge::isLoading,     &Bridge::postHttpData,     &Bridge::putHttpData,
+                                     &Bridge::deleteHttpData};
+    return bridge;
+  }
 };
 
 class RestLoader : public engine::Object, public HttpReplyListener {
