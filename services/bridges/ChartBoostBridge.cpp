@@ -6,13 +6,7 @@
 namespace dovrin {
 namespace {
 
-using jni::JavaStaticMethod;
-
-}  // namespace
-
-namespace {
-
-void show(const char* method) { JavaStaticMethod(java_class::kActivity, method, "()V").callVoid(); }
+void show(const char* method) { jni::JavaStaticMethod(java_class::kActivity, method, "()V").callVoid(); }
 
 }  // namespace
 

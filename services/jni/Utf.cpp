@@ -85,18 +85,22 @@ void appendUtf16(std::u16string& out, char32_t c) {
 bool isHighSurrogate(char32_t unit) { return unit >= kSurrogateFirst && unit < kLowSurrogateFirst; }
 bool isLowSurrogate(char32_t unit) { return unit >= kLowSurrogateFirst && unit <= kSurrogateLast; }
 
-}  // namespace
-
-std::u16string utf8ToUtf16(std::string_view text) {
-  std::u16string out;
+/// Every character of the UTF-8 text, an invalid one as U+FFFD, appended to a text of type `Out`.
+template <class Out>
+Out transcoded(std::string_view text, void (*append)(Out&, char32_t)) {
+  Out out;
   out.reserve(text.size());
   while (!text.empty()) {
     const Decoded decoded = decodeOne(text);
-    appendUtf16(out, decoded.codePoint);
+    append(out, decoded.codePoint);
     text.remove_prefix(decoded.length);
   }
   return out;
 }
+
+}  // namespace
+
+std::u16string utf8ToUtf16(std::string_view text) { return transcoded<std::u16string>(text, &appendUtf16); }
 
 std::string utf16ToUtf8(std::u16string_view text) {
   std::string out;
@@ -113,15 +117,6 @@ std::string utf16ToUtf8(std::u16string_view text) {
   return out;
 }
 
-std::string validUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  while (!text.empty()) {
-    const Decoded decoded = decodeOne(text);
-    appendUtf8(out, decoded.codePoint);
-    text.remove_prefix(decoded.length);
-  }
-  return out;
-}
+std::string validUtf8(std::string_view text) { return transcoded<std::string>(text, &appendUtf8); }
 
 }  // namespace dovrin::jni

@@ -1,6 +1,6 @@
 #include "services/rest/ServiceAddress.h"
 
-#include "services/jni/JavaCall.h"
+#include "services/bridges/KRMAppSettingsBridge.h"
 
 namespace dovrin {
 namespace {
@@ -23,9 +23,7 @@ const char* propertyOf(Service service) {
 }  // namespace
 
 std::string serviceAddress(Service service) {
-  static constexpr jni::JavaStaticMethod kGetProperty("java/lang/System", "getProperty",
-                                                      "(Ljava/lang/String;)Ljava/lang/String;");
-  std::string address = kGetProperty.callString(propertyOf(service));
+  std::string address = KRMAppSettingsBridge::text(propertyOf(service), "");
   while (!address.empty() && address.back() == '/') address.pop_back();
   return address;
 }
