@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "services/jni/JavaCall.h"
 #include "services/jni/JavaClasses.h"
@@ -19,7 +20,7 @@ constexpr std::size_t kMaxCount = 999'999'999;
 DelegateRef<FacebookListener> gDelegate;
 
 void ask(DelegateRef<FacebookListener> delegate, const char* method) {
-  gDelegate = delegate;
+  gDelegate = std::move(delegate);
   JavaStaticMethod(kClass, method, "()V").callVoid();
 }
 
@@ -33,12 +34,16 @@ void answer(JNIEnv* env, jstring text, Call&& call) {
 
 }  // namespace
 
-void KRMFacebookBridge::getUserId(DelegateRef<FacebookListener> delegate) { ask(delegate, "getUserId"); }
+void KRMFacebookBridge::getUserId(DelegateRef<FacebookListener> delegate) {
+  ask(std::move(delegate), "getUserId");
+}
 
-void KRMFacebookBridge::getUserName(DelegateRef<FacebookListener> delegate) { ask(delegate, "getUserName"); }
+void KRMFacebookBridge::getUserName(DelegateRef<FacebookListener> delegate) {
+  ask(std::move(delegate), "getUserName");
+}
 
 void KRMFacebookBridge::getUserPersonalData(DelegateRef<FacebookListener> delegate) {
-  ask(delegate, "getUserPersonalData");
+  ask(std::move(delegate), "getUserPersonalData");
 }
 
 void KRMFacebookBridge::getFriendsList() { JavaStaticMethod(kClass, "getFriendsList", "()V").callVoid(); }

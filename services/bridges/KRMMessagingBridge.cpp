@@ -2,6 +2,8 @@
 
 #include <jni.h>
 
+#include <utility>
+
 #include "services/jni/JavaCall.h"
 #include "services/jni/JavaClasses.h"
 
@@ -15,22 +17,22 @@ constexpr char kTextSignature[] = "(Ljava/lang/String;)V";
 DelegateRef<MessageSentListener> gDelegate;
 
 void send(const char* method, const std::string& text, DelegateRef<MessageSentListener> layer) {
-  gDelegate = layer;
+  gDelegate = std::move(layer);
   JavaStaticMethod(kClass, method, kTextSignature).callVoid(text);
 }
 
 }  // namespace
 
 void KRMMessagingBridge::sendSMS(const std::string& text, DelegateRef<MessageSentListener> layer) {
-  send("sendMessage", text, layer);
+  send("sendMessage", text, std::move(layer));
 }
 
 void KRMMessagingBridge::sendEmail(const std::string& text, DelegateRef<MessageSentListener> layer) {
-  send("sendEmail", text, layer);
+  send("sendEmail", text, std::move(layer));
 }
 
 void KRMMessagingBridge::postOnFBFreindWall(const std::string& text, DelegateRef<MessageSentListener> layer) {
-  send("postOnFacebookFriendWall", text, layer);
+  send("postOnFacebookFriendWall", text, std::move(layer));
 }
 
 void KRMMessagingBridge::sendToastMessage(const std::string& text) {

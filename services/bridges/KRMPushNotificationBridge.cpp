@@ -2,6 +2,8 @@
 
 #include <jni.h>
 
+#include <utility>
+
 #include "services/jni/JavaCall.h"
 #include "services/jni/JavaClasses.h"
 #include "services/jni/JavaString.h"
@@ -12,7 +14,7 @@ namespace {
 DelegateRef<PushNotificationListener> gDelegate;
 
 void ask(DelegateRef<PushNotificationListener> controller, const char* method) {
-  gDelegate = controller;
+  gDelegate = std::move(controller);
   jni::JavaStaticMethod(java_class::kPushNotification, method, "()V").callVoid();
 }
 
@@ -26,11 +28,11 @@ void answer(JNIEnv* env, jstring text, Call&& call) {
 }  // namespace
 
 void KRMPushNotificationBridge::getRegId(DelegateRef<PushNotificationListener> controller) {
-  ask(controller, "getRegistrationId");
+  ask(std::move(controller), "getRegistrationId");
 }
 
 void KRMPushNotificationBridge::getServerMsg(DelegateRef<PushNotificationListener> controller) {
-  ask(controller, "getServerMessage");
+  ask(std::move(controller), "getServerMessage");
 }
 
 }  // namespace dovrin

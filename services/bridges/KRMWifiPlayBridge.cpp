@@ -2,6 +2,8 @@
 
 #include <jni.h>
 
+#include <utility>
+
 #include "services/jni/JavaCall.h"
 #include "services/jni/JavaClasses.h"
 #include "services/jni/JavaString.h"
@@ -20,7 +22,7 @@ void call(const char* method) { JavaStaticMethod(kClass, method, "()V").callVoid
 }  // namespace
 
 void KRMWifiPlayBridge::initiateWifiCom(DelegateRef<WifiPlayListener> delegate) {
-  gDelegate = delegate;
+  gDelegate = std::move(delegate);
   jni::log(jni::LogLevel::Debug, "WiFi", "Initiating wifi ****************************");
   call("initiateWifiPlay");
 }

@@ -1,5 +1,7 @@
 #include "services/lobby/KRMLobbyXMessageController.h"
 
+#include <utility>
+
 #include "foundation/navigation/Navigation.h"
 #include "platform/engine/base/NotificationCenter.h"
 #include "rules/cards/EUtilities.h"
@@ -105,7 +107,7 @@ void KRMLobbyXMessageController::answer(const engine::Array& fields) {
 }
 
 /// A new invitation is kept and counted; one already kept only goes back to pending.
-void KRMLobbyXMessageController::store(engine::Ref<engine::Dictionary> entry) {
+void KRMLobbyXMessageController::store(const engine::Ref<engine::Dictionary>& entry) {
   const std::string sender = entry->getString("memberID"), game = entry->getString("gameID");
   engine::Ref<engine::Dictionary> games = invitations_->getDictionary(sender);
   if (!games) {

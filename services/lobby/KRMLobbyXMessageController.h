@@ -35,7 +35,7 @@ class KRMLobbyXMessageController : public engine::Object {
   void postUpdate() const;
 
  private:
-  void store(engine::Ref<engine::Dictionary> entry);
+  void store(const engine::Ref<engine::Dictionary>& entry);
   void answer(const engine::Array& fields);
   void forget(int memberId, int gameId);
 

@@ -83,7 +83,7 @@ engine::Ref<KRMUserValueObject> KRMUsersList::addUser(const std::string& ident) 
     engine::log("the roster takes no member {}", ident);
     return nullptr;
   }
-  const engine::Ref<KRMUserValueObject> user = store(ident);
+  engine::Ref<KRMUserValueObject> user = store(ident);
   user->setAnnounceStatus(KRMUserValueObject::kAnnounceJoin);
   loadNextSpectator();
   return user;
@@ -156,7 +156,8 @@ void KRMUsersList::OnLoadData(ResponderDelegate* /*sender*/, const engine::Ref<e
     return;
   }
   user->setData(*member);
-  if (user->getUsername().empty()) return;  // asked for again on a later tick
+  // A profile without a name is asked for again on a later tick, for the reason of `OnLoadError`.
+  if (user->getUsername().empty()) return;
   announce(*user);
   locator_.notify([](UsersListListener& locator) { locator.notifyView(); });
 }

@@ -1,6 +1,7 @@
 #include "services/socket/KRMEFSocket.h"
 
 #include <string_view>
+#include <utility>
 
 #include "services/bridges/KRMAndroidTCPClient.h"
 #include "services/bridges/KRMAndroidTCPServer.h"
@@ -30,7 +31,7 @@ bool secondField(std::string_view text, std::string_view& field) {
 engine::Ref<KRMEFSocket> KRMEFSocket::Create(DelegateRef<KRMEFSocketDelegate> delegate,
                                              const std::string& host, int port, bool isLocalClient) {
   engine::Ref<KRMEFSocket> socket = engine::create<KRMEFSocket>();
-  socket->InitWithDelegate(delegate, host, port);
+  socket->InitWithDelegate(std::move(delegate), host, port);
   tcpClient::KRMAndroidTCPClient::create(socket.get(), host, port, isLocalClient);
   return socket;
 }
@@ -38,7 +39,7 @@ engine::Ref<KRMEFSocket> KRMEFSocket::Create(DelegateRef<KRMEFSocketDelegate> de
 engine::Ref<KRMEFSocket> KRMEFSocket::createServer(DelegateRef<KRMEFSocketDelegate> delegate,
                                                    const std::string& host, int port) {
   engine::Ref<KRMEFSocket> socket = engine::create<KRMEFSocket>();
-  socket->InitWithDelegate(delegate, host, port);
+  socket->InitWithDelegate(std::move(delegate), host, port);
   socket->isServer_ = true;
   tcpServer::KRMAndroidTCPServer::create(socket.get(), port);
   return socket;
@@ -60,7 +61,7 @@ KRMEFSocket::~KRMEFSocket() {
 
 bool KRMEFSocket::InitWithDelegate(DelegateRef<KRMEFSocketDelegate> delegate, const std::string& /*host*/,
                                    int /*port*/) {
-  delegate_ = delegate;
+  delegate_ = std::move(delegate);
   return true;
 }
 

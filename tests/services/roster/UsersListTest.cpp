@@ -38,9 +38,9 @@ class Roster : public test::RestTest {
   }
 
   /// Serves the profiles and makes the roster.
-  void start(std::map<std::string, HttpStub::Answer> profiles) {
+  void start(const std::map<std::string, HttpStub::Answer>& profiles) {
     std::map<std::string, HttpStub::Answer> answers;
-    for (auto& [ident, answer] : profiles) answers[profilePath(ident)] = std::move(answer);
+    for (const auto& [ident, answer] : profiles) answers[profilePath(ident)] = answer;
     serve(std::move(answers));
     roster_ = KRMUsersList::create(table_.get());
   }

@@ -34,7 +34,8 @@ void postAnswer(const engine::Ref<engine::Dictionary>& answer) {
   engine::NotificationCenter::getInstance().post(notification::kGameInvitation, answer.get());
 }
 
-engine::Ref<engine::Dictionary> answer(const std::string& result, engine::Ref<engine::Dictionary> data) {
+engine::Ref<engine::Dictionary> answer(const std::string& result,
+                                       const engine::Ref<engine::Dictionary>& data) {
   engine::Ref<engine::Dictionary> dictionary = engine::Dictionary::create({{"result", result}});
   dictionary->set("data", data);
   return dictionary;

@@ -38,6 +38,7 @@ JNIEnv* createVm(bool withGameClasses) {
                                     std::string("-Ddovrin.library=") + DOVRIN_TEST_LIBRARY};
   if (withGameClasses) texts.push_back(std::string("-Djava.class.path=") + DOVRIN_TEST_JAR);
   std::vector<JavaVMOption> options;
+  options.reserve(texts.size() + 1);
   for (std::string& text : texts) options.push_back({text.data(), nullptr});
   options.push_back({const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&keepOutput)});
   JavaVMInitArgs arguments{JNI_VERSION_10, static_cast<jint>(options.size()), options.data(), JNI_FALSE};

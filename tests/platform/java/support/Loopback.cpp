@@ -1,6 +1,7 @@
 #include "tests/platform/java/support/Loopback.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -107,8 +108,10 @@ void LoopbackStream::close() {
 LoopbackListener::LoopbackListener() : descriptor_(::socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in address = loopback(0);
   socklen_t size = sizeof address;
-  ::bind(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  ::listen(descriptor_, SOMAXCONN);
+  if (::bind(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(descriptor_, SOMAXCONN) != 0) {
+    ADD_FAILURE() << "cannot listen on the loopback interface";
+  }
   ::getsockname(descriptor_, reinterpret_cast<sockaddr*>(&address), &size);
   port_ = ntohs(address.sin_port);
 }
