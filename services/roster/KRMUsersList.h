@@ -51,7 +51,8 @@ class KRMUsersList : public engine::Object, public ResponderDelegate {
   bool isBusy() const { return busy_; }
 
   void OnLoadData(ResponderDelegate* sender, const engine::Ref<engine::Dictionary>& member) override;
-  /// A failed request is tried again on the next tick.
+  /// A failed request is tried again on the next tick, not at once: a member that the service cannot
+  /// answer for would otherwise be asked for again and again as fast as the service replies.
   void OnLoadError(int code) override;
   void OnLoadStart() override {}
   LoaderSlot loaderSlot() const override { return LoaderSlot::UsersList; }
