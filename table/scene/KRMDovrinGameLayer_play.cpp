@@ -9,7 +9,9 @@ namespace {
 constexpr engine::Size kHandSize{380, 250};
 constexpr engine::Vec2 kHandAt{20, 0};
 constexpr int kHandZ = 223;
-constexpr engine::Vec2 kCardConfirmAt{240, 135};
+/// Left of the name on the player's right and below the cards already played, over the player's own
+/// place on the table, which stays empty while the player chooses a card.
+constexpr engine::Vec2 kCardConfirmAt{200, 135};
 constexpr int kCardConfirmZ = 300;
 constexpr engine::Vec2 kBarAt{425, 0};
 constexpr int kBarZ = 224;

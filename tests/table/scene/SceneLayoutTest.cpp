@@ -1,6 +1,6 @@
-// What stands over the top of the table leaves the seats' names in sight: the sudden-death countdown,
-// which shows for the whole bidding of a sudden-death hand, and the prompt of a gesture that waits for
-// its target, whom the player picks by those names.
+// What stands over the table leaves the seats' names in sight: the sudden-death countdown, which shows for
+// the whole bidding of a sudden-death hand, the prompt of a gesture that waits for its target, whom the
+// player picks by those names, and the button that confirms the card the player lifted.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "foundation/navigation/Actions.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/NotificationCenter.h"
+#include "table/hand/KRMCardHolder.h"
 #include "table/indicators/KRMSuddenDeathView.h"
 #include "tests/support/Screens.h"
 #include "tests/table/seats/SeatTables.h"
@@ -54,6 +55,18 @@ TEST_P(TopOfTheTable, TheCountdownAndTheGesturePromptLeaveEveryNameInSight) {
   engine::NotificationCenter::getInstance().post(notification::kGestureSelection, gesture.get());
   ASSERT_TRUE(scene().getGesturePrompt()->isVisible());
   EXPECT_EQ(platesUnder(*scene().getGesturePrompt()), std::vector<int>{});
+}
+
+TEST_P(TopOfTheTable, TheLiftedCardsConfirmButtonLeavesEveryNameInSight) {
+  seat("77,88,707,89");
+  name(1, "Sami Khoury");
+  name(3, "Mohammad Abdulrahman");
+  sayAndWait({"7,0,2H,7H,QH,3D,9D,AS,10S,4C,6C,8C,JC,KC,AC", "22,0,A"});
+  KRMCardHolder& hand = *scene().getCardsHolder();
+  hand.setSelected(hand.getCard("AS"));
+  app().advance(1);
+  ASSERT_TRUE(hand.isConfirmShown());
+  EXPECT_EQ(platesUnder(*itemOf(hand.getConfirmButton())), std::vector<int>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TopOfTheTable, ::testing::Values("en", "ar"));
