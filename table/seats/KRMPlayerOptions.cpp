@@ -26,7 +26,7 @@ constexpr float kNameSize = 15;
 constexpr float kArabicNameSize = 13;
 /// The waiting box's text; the Arabic face is larger for its size.
 constexpr float kWaitingSize = 12;
-constexpr float kArabicWaitingSize = 9;
+constexpr float kArabicWaitingSize = 10;
 constexpr float kNameDrop = 3;
 constexpr const char* kWaitingBack = "WaitingBack.png";
 constexpr const char* kPlusSign = "PlusSign.png";

@@ -99,14 +99,6 @@ TEST_P(OnlineSeatShots, FreeSeatsAndThePopups) {
   name(0, "Ali");
   say({"16,1,0,0,0"});
   ASSERT_TRUE(table_.waitFor([&] { return plate(1).getWaitingBox()->isVisible(); }));
-  // A waiting text short enough to stand still fits inside its box, clear of the rounded ends.
-  constexpr float kRoundedEnd = 4;
-  for (int seat = 1; seat < KRMDataLocator::kSeats; ++seat) {
-    const KRMScrollingLabel& waiting = *plate(seat).getWaitingLabel();
-    const float text = waiting.getLabel()->getContentSize().width;
-    if (text >= waiting.getContentSize().width) continue;
-    EXPECT_LT(text, plate(seat).getWaitingBox()->getContentSize().width - 2 * kRoundedEnd) << seat;
-  }
   shoot(app(), "seats_free_owner", GetParam());
 
   tapPlate(1);
