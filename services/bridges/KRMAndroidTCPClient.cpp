@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include "services/bridges/SocketTarget.h"
 #include "services/bridges/TcpReceive.h"
 #include "services/jni/JavaCall.h"
 #include "services/jni/JavaClasses.h"
@@ -15,17 +16,13 @@ using jni::JavaStaticMethod;
 constexpr const char* kClass = java_class::kTcpClient;
 constexpr char kReceivedTag[] = "Recieved Data";
 
-/// The callback target; `gOwner` names it even while it is being destroyed, when weak references already
-/// read as null.
-engine::WeakRef<KRMEFSocket> gSocket;
-const KRMEFSocket* gOwner = nullptr;
+SocketTarget gTarget;
 bool gIsLocalClientSocket = false;
 
 }  // namespace
 
 void KRMAndroidTCPClient::create(KRMEFSocket* socket, const std::string& host, int port, bool isLocal) {
-  gSocket = socket;
-  gOwner = socket;
+  gTarget.set(socket);
   gIsLocalClientSocket = isLocal;
   JavaStaticMethod(kClass, "createTCPClient", "(Ljava/lang/String;I)V").callVoid(host, port);
 }
@@ -44,16 +41,15 @@ void KRMAndroidTCPClient::sendData(const std::string& peer, const std::string& t
 }
 
 void KRMAndroidTCPClient::closeCurrentConnection() {
-  gSocket.reset();
-  gOwner = nullptr;
+  gTarget.clear();
   JavaStaticMethod(kClass, "closeConnection", "()V").callVoid();
 }
 
 void KRMAndroidTCPClient::closeConnectionOf(const KRMEFSocket* socket) {
-  if (socket && gOwner == socket) closeCurrentConnection();
+  if (gTarget.is(socket)) closeCurrentConnection();
 }
 
-KRMEFSocket* KRMAndroidTCPClient::socket() { return gSocket.get(); }
+KRMEFSocket* KRMAndroidTCPClient::socket() { return gTarget.get(); }
 
 bool KRMAndroidTCPClient::isLocalClientSocket() { return gIsLocalClientSocket; }
 
@@ -68,15 +64,15 @@ extern "C" JNIEXPORT void JNICALL Java_com_vq_dovrin_servercom_KRMTCPClientWrapp
   const std::string text = dovrin::tcpReceivedText(dovrin::jni::bytesFromJava(env, bytes),
                                                    !KRMAndroidTCPClient::isLocalClientSocket());
   dovrin::jni::log(dovrin::jni::LogLevel::Info, dovrin::tcpClient::kReceivedTag, text);
-  if (const engine::Ref<KRMEFSocket> socket(KRMAndroidTCPClient::socket()); socket) socket->OnData(text);
+  dovrin::tcpClient::gTarget.notify([&text](KRMEFSocket& socket) { socket.OnData(text); });
 }
 
 extern "C" JNIEXPORT void JNICALL
 Java_com_vq_dovrin_servercom_KRMTCPClientWrapper_onConnected(JNIEnv* /*env*/, jclass /*type*/) {
-  if (const engine::Ref<KRMEFSocket> socket(KRMAndroidTCPClient::socket()); socket) socket->OnConnected();
+  dovrin::tcpClient::gTarget.notify([](KRMEFSocket& socket) { socket.OnConnected(); });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_vq_dovrin_servercom_KRMTCPClientWrapper_onError(JNIEnv* /*env*/,
                                                                                            jclass /*type*/) {
-  if (const engine::Ref<KRMEFSocket> socket(KRMAndroidTCPClient::socket()); socket) socket->OnError();
+  dovrin::tcpClient::gTarget.notify([](KRMEFSocket& socket) { socket.OnError(); });
 }

@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include "services/bridges/SocketTarget.h"
 #include "services/bridges/TcpReceive.h"
 #include "services/jni/JavaCall.h"
 #include "services/jni/JavaClasses.h"
@@ -14,16 +15,12 @@ namespace {
 using jni::JavaStaticMethod;
 constexpr const char* kClass = java_class::kTcpServer;
 
-/// The callback target; `gOwner` names it even while it is being destroyed, when weak references already
-/// read as null.
-engine::WeakRef<KRMEFSocket> gSocket;
-const KRMEFSocket* gOwner = nullptr;
+SocketTarget gTarget;
 
 }  // namespace
 
 void KRMAndroidTCPServer::create(KRMEFSocket* socket, int port) {
-  gSocket = socket;
-  gOwner = socket;
+  gTarget.set(socket);
   JavaStaticMethod(kClass, "createTCPServer", "(I)V").callVoid(port);
 }
 
@@ -40,35 +37,33 @@ void KRMAndroidTCPServer::sendData(const std::string& peer, const std::string& t
 }
 
 void KRMAndroidTCPServer::closeCurrentConnection() {
-  gSocket.reset();
-  gOwner = nullptr;
+  gTarget.clear();
   JavaStaticMethod(kClass, "closeConnection", "()V").callVoid();
 }
 
 void KRMAndroidTCPServer::closeConnectionOf(const KRMEFSocket* socket) {
-  if (socket && gOwner == socket) closeCurrentConnection();
+  if (gTarget.is(socket)) closeCurrentConnection();
 }
 
-KRMEFSocket* KRMAndroidTCPServer::socket() { return gSocket.get(); }
+KRMEFSocket* KRMAndroidTCPServer::socket() { return gTarget.get(); }
 
 }  // namespace dovrin::tcpServer
 
 using dovrin::KRMEFSocket;
-using dovrin::tcpServer::KRMAndroidTCPServer;
 
 extern "C" JNIEXPORT void JNICALL Java_com_vq_dovrin_servercom_KRMTCPServerWrapper_onMessageRecieved(
     JNIEnv* env, jclass /*type*/, jbyteArray bytes) {
   if (!bytes) return;
   const std::string text = dovrin::tcpReceivedText(dovrin::jni::bytesFromJava(env, bytes), false);
-  if (const engine::Ref<KRMEFSocket> socket(KRMAndroidTCPServer::socket()); socket) socket->OnData(text);
+  dovrin::tcpServer::gTarget.notify([&text](KRMEFSocket& socket) { socket.OnData(text); });
 }
 
 extern "C" JNIEXPORT void JNICALL
 Java_com_vq_dovrin_servercom_KRMTCPServerWrapper_onConnected(JNIEnv* /*env*/, jclass /*type*/) {
-  if (const engine::Ref<KRMEFSocket> socket(KRMAndroidTCPServer::socket()); socket) socket->OnConnected();
+  dovrin::tcpServer::gTarget.notify([](KRMEFSocket& socket) { socket.OnConnected(); });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_vq_dovrin_servercom_KRMTCPServerWrapper_onError(JNIEnv* /*env*/,
                                                                                            jclass /*type*/) {
-  if (const engine::Ref<KRMEFSocket> socket(KRMAndroidTCPServer::socket()); socket) socket->OnError();
+  dovrin::tcpServer::gTarget.notify([](KRMEFSocket& socket) { socket.OnError(); });
 }
