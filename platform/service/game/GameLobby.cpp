@@ -10,7 +10,6 @@ constexpr std::string_view kHandshake = "102";
 constexpr int kCreate = 802, kInstantPlay = 800, kJoin = 551, kRelay = 504, kGesture = 503;
 constexpr int kCreateGranted = 550, kNewTableGranted = 552, kInstantGranted = 553;
 constexpr std::string_view kCreateGrantedText = "CreateGameGranted";
-constexpr int kNoGame = -1;
 /// The table message that seats the computer player at a level the owner has bought.
 constexpr std::int64_t kComputerLevel = 103;
 /// The target scores a table may play to; instant play asks for any with -1.
