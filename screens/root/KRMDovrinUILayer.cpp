@@ -293,6 +293,13 @@ void KRMDovrinUILayer::prunePopups() {
   if (messagePopup_ && messagePopup_->getParent() != popupLayer_.get()) messagePopup_.reset();
 }
 
+engine::Node* KRMDovrinUILayer::topmostPopup(const std::function<bool(const engine::Node&)>& wanted) const {
+  for (std::size_t i = popups_.size(); i-- > 0;) {
+    if (wanted(*popups_[i])) return popups_[i].get();
+  }
+  return nullptr;
+}
+
 void KRMDovrinUILayer::updatePopupLayer() {
   prunePopups();
   popupLayer_->setVisible(!popups_.empty());

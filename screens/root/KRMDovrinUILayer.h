@@ -6,6 +6,7 @@
 // `_account.cpp`, `_friends.cpp`, `_invitations.cpp`, `_store.cpp`, `_back.cpp`).
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -260,6 +261,8 @@ class KRMDovrinUILayer : public engine::Object, public WifiPlayListener {
   void addBackgroundPattern();
   void updatePopupLayer();
   void prunePopups();
+  /// The topmost popup on the stack for which `wanted` holds, else null.
+  engine::Node* topmostPopup(const std::function<bool(const engine::Node&)>& wanted) const;
   void switchMenuFriendList(bool on);
 
   // Used by the handlers of every group.

@@ -90,40 +90,34 @@ void KRMDovrinUILayer::handleBackKey() {
 /// notifications' panels or the Orvek level chooser; false when it is none of them.
 bool KRMDovrinUILayer::closeTopPanel() {
   if (!popupLayer_->isVisible()) return false;
-  for (auto popup = popups_.rbegin(); popup != popups_.rend(); ++popup) {
-    if (!isShown(popup->get())) continue;
-    const engine::Ref<engine::Node> top = *popup;
-    if (auto* notifications = dynamic_cast<KRMInvitationPopup*>(top.get())) {
-      notifications->buttonHandler();
-    } else if (auto* list = dynamic_cast<KRMFriendsList*>(top.get())) {
-      list->closePopUp();
-    } else if (auto* card = dynamic_cast<KRMFriendsListItemPopUp*>(top.get())) {
-      card->closePopUp();
-    } else if (auto* addFriend = dynamic_cast<KRMFriendInvitationLayer*>(top.get())) {
-      if (isShown(addFriend->getNicknamePopup())) {
-        addFriend->closeNicknamePopup();
-      } else {
-        addFriend->closeButtonHandler();
-      }
-    } else if (auto* chooser = dynamic_cast<KRMInAppPurchasePopup*>(top.get())) {
-      chooser->closeButtonCallback();
+  const engine::Ref<engine::Node> top(
+      topmostPopup([](const engine::Node& popup) { return isShown(&popup); }));
+  if (auto* notifications = dynamic_cast<KRMInvitationPopup*>(top.get())) {
+    notifications->buttonHandler();
+  } else if (auto* list = dynamic_cast<KRMFriendsList*>(top.get())) {
+    list->closePopUp();
+  } else if (auto* card = dynamic_cast<KRMFriendsListItemPopUp*>(top.get())) {
+    card->closePopUp();
+  } else if (auto* addFriend = dynamic_cast<KRMFriendInvitationLayer*>(top.get())) {
+    if (isShown(addFriend->getNicknamePopup())) {
+      addFriend->closeNicknamePopup();
     } else {
-      return false;
+      addFriend->closeButtonHandler();
     }
-    return true;
+  } else if (auto* chooser = dynamic_cast<KRMInAppPurchasePopup*>(top.get())) {
+    chooser->closeButtonCallback();
+  } else {
+    return false;
   }
-  return false;
+  return true;
 }
 
 /// The topmost popup that is shown, when it is a message popup; hidden ones (a closed hint) are passed over.
 KRMPopupView* KRMDovrinUILayer::shownMessagePopup() const {
   if (!popupLayer_->isVisible()) return nullptr;
-  for (auto popup = popups_.rbegin(); popup != popups_.rend(); ++popup) {
-    if (!isShown(popup->get())) continue;
-    auto* message = dynamic_cast<KRMPopupView*>(popup->get());
-    return message && message->getType() == KRMPopupView::kClose ? message : nullptr;
-  }
-  return nullptr;
+  auto* message =
+      dynamic_cast<KRMPopupView*>(topmostPopup([](const engine::Node& popup) { return isShown(&popup); }));
+  return message && message->getType() == KRMPopupView::kClose ? message : nullptr;
 }
 
 /// The screens that the key leaves as their own back button does: the offline settings, the store, the

@@ -76,11 +76,10 @@ void KRMDovrinUILayer::HintActions::hideHint(KRMDovrinUILayer& root, const Reque
 
 /// A tip that its popup stack no longer holds is gone, whatever its own flag says.
 KRMHintsView* KRMDovrinUILayer::shownHint() const {
-  for (auto popup = popups_.rbegin(); popup != popups_.rend(); ++popup) {
-    auto* tip = dynamic_cast<KRMHintsView*>(popup->get());
-    if (tip != nullptr && tip->isVisible() && tip->getParent() == popupLayer_.get()) return tip;
-  }
-  return nullptr;
+  return dynamic_cast<KRMHintsView*>(topmostPopup([this](const engine::Node& popup) {
+    return dynamic_cast<const KRMHintsView*>(&popup) && popup.isVisible() &&
+           popup.getParent() == popupLayer_.get();
+  }));
 }
 
 void KRMDovrinUILayer::HintActions::chainFrom(KRMDovrinUILayer& root, int closed) {

@@ -134,12 +134,12 @@ struct KRMDovrinUILayer::StartActions {
   static void playOnlineAction(KRMDovrinUILayer& root, const Request&);
 
   static engine::Ref<KRMPopupView> topShownMessage(const KRMDovrinUILayer& root) {
-    for (auto popup = root.popups_.rbegin(); popup != root.popups_.rend(); ++popup) {
-      auto* message = dynamic_cast<KRMPopupView*>(popup->get());
-      if (message && message->isVisible()) return engine::Ref<KRMPopupView>(message);
-    }
-    return nullptr;
+    return engine::Ref<KRMPopupView>(
+        dynamic_cast<KRMPopupView*>(root.topmostPopup([](const engine::Node& popup) {
+          return dynamic_cast<const KRMPopupView*>(&popup) && popup.isVisible();
+        })));
   }
+
   /// A member is signed in once a login or a registration gave a member id.
   static bool signedIn(const KRMDovrinUILayer& root) { return !root.memberId_.empty(); }
   /// Leads a player without an account to the sign-up screen; true when it did.

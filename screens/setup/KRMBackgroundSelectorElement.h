@@ -18,6 +18,7 @@ class KRMBackgroundSelectorElement : public engine::LayerColor {
   /// `records` is the member's location list {"data": [...]}; none, or a missing record, counts as 0.
   static engine::Ref<KRMBackgroundSelectorElement> create(std::string_view thumb, std::string_view name,
                                                           const engine::Dictionary* records);
+  using engine::LayerColor::init;
   bool init(std::string_view thumb, std::string_view name, const engine::Dictionary* records);
 
   /// The mark stands in for the frame of the selected card.
