@@ -34,6 +34,9 @@ constexpr engine::Vec2 kStatPanels[] = {{190, 140}, {284, 140}, {284, 115}, {284
 constexpr float kStatSize = 18;
 constexpr float kRightStatSize = 14;
 constexpr float kArabicStatSize = 10;
+constexpr float kArabicRightStatSize = 9;
+/// The right column's captions stand clear of their panels' left edge and of the values beside them.
+constexpr float kRightCaptionX = 268;
 constexpr float kArabicShrink = 4;
 constexpr const char* kOrvekAvatar = "OrvekAvatar.png";
 /// The remove and stand-up button, in the panel's space: right of the picture, under the add-friend button
@@ -51,11 +54,10 @@ constexpr float kSmallArabic = 8;
 constexpr float kGamesPlayedArabic = 10;
 
 float captionSize() { return byLanguage(kStatSize, kArabicStatSize); }
-float rightCaptionSize() { return byLanguage(kRightStatSize, kArabicStatSize); }
+float rightCaptionSize() { return byLanguage(kRightStatSize, kArabicRightStatSize); }
 /// The values are numbers and Latin names, in the Latin face in both languages.
 float valueSize() { return byLanguage(kStatSize, kStatSize - kArabicShrink); }
 float rightValueSize() { return byLanguage(kRightStatSize, kRightStatSize); }
-float rightCaptionX() { return byLanguage(265.0f, 268.0f); }
 
 std::string withLineBreaks(std::string text) {
   constexpr std::string_view kBreak = "<br/>";
@@ -157,8 +159,8 @@ void KRMPlayerOptionsPopup::buildStatistics() {
   leaves->setPosition({170, 115});
   dim->addChild(leaves, 1);
   addText(localizedText(TextId::Level), {170, 88}, captionSize());
-  addText(localizedText(TextId::GamesPlayed), {rightCaptionX(), 140}, rightCaptionSize());
-  addText(localizedText(TextId::WinRatio), {rightCaptionX(), 115}, rightCaptionSize());
+  addText(localizedText(TextId::GamesPlayed), {kRightCaptionX, 140}, rightCaptionSize());
+  addText(localizedText(TextId::WinRatio), {kRightCaptionX, 115}, rightCaptionSize());
   rank_ = addText(localizedText(TextId::Score), {210, 140}, valueSize());
   leaves_ = addText(localizedText(TextId::Prestige), {210, 115}, valueSize());
   level_ = addText(localizedText(TextId::Millions), {210, 90}, valueSize());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/platform/Settings.h"
 #include "table/seats/KRMPlayerOptionsPopup.h"
@@ -36,6 +37,28 @@ void dress(KRMUserValueObject& user, const char* ident, const char* name, int ge
   user.setRank(12);
   user.setLevel(4);
   user.setGrapeLeaves(230);
+}
+
+/// Every text of the profile that stands on one of its statistic panels stays across inside the panel's
+/// border.
+void expectTextsInsideTheirPanels(const KRMPlayerOptionsPopup& popup) {
+  constexpr float kBorder = 2;
+  std::vector<engine::Rect> panels;
+  std::vector<const engine::Label*> texts;
+  for (const engine::Ref<engine::Node>& child : popup.getDimLayer()->getChildren()) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+    if (sprite && sprite->showsPicture("Profile/Offline_panel.png")) panels.push_back(sprite->boundingBox());
+    if (const auto* text = dynamic_cast<const engine::Label*>(child.get())) texts.push_back(text);
+  }
+  ASSERT_FALSE(panels.empty());
+  for (const engine::Label* text : texts) {
+    const engine::Rect box = text->boundingBox();
+    for (const engine::Rect& panel : panels) {
+      if (!panel.contains({box.midX(), box.midY()})) continue;
+      EXPECT_GT(box.minX(), panel.minX() + kBorder) << text->getString();
+      EXPECT_LT(box.maxX(), panel.maxX() - kBorder) << text->getString();
+    }
+  }
 }
 
 class SeatScreenshotTest : public ::testing::TestWithParam<const char*> {};
@@ -108,9 +131,13 @@ TEST_P(OnlineSeatShots, FreeSeatsAndThePopups) {
   name(1, "Sami Khoury");
   dress(*state().userAt(1), "88", "Sami Khoury", 1, 182);
   tapPlate(1);
+  ASSERT_NE(plate(1).getPlayerPopUp(), nullptr);
+  expectTextsInsideTheirPanels(*plate(1).getPlayerPopUp());
   shoot(app(), "popup_member", GetParam());
   app().tapAt({20, 20});
   tapPlate(2);
+  ASSERT_NE(plate(2).getPlayerPopUp(), nullptr);
+  expectTextsInsideTheirPanels(*plate(2).getPlayerPopUp());
   shoot(app(), "popup_orvek", GetParam());
   app().tapAt({20, 20});
   tapPlate(0);
