@@ -18,6 +18,14 @@ bool Texture2D::init(Image image, std::string path) {
   return true;
 }
 
+bool Texture2D::init(std::string path, int width, int height) {
+  if (path.empty() || width <= 0 || height <= 0) return false;
+  width_ = width;
+  height_ = height;
+  path_ = std::move(path);
+  return true;
+}
+
 Texture2D::~Texture2D() {
   // A name from a lost context went with it.
   if (name_ && generation_ != 0 && generation_ == gl::contextGeneration()) glDeleteTextures(1, &name_);

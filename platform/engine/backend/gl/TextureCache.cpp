@@ -20,13 +20,28 @@ std::string TextureCache::keyFor(std::string_view name) const {
 Ref<Texture2D> TextureCache::addImage(std::string_view name) {
   if (name.empty()) return nullptr;
   if (Ref<Texture2D> cached = textureForKey(name)) return cached;
-  std::string path = ImageCodec::pathFor(name);
-  Image image = ImageCodec::loadPath(path, name);  // logs a missing or damaged picture by its name
+  // New pictures come with a new screen: those of the screens before that nothing holds any more go first.
+  removeUnusedTextures();
+  Ref<Texture2D> texture = load(ImageCodec::pathFor(name), name);
+  if (texture) textures_[keyFor(name)] = texture;
+  return texture;
+}
+
+/// A PNG of the program's own is known by its header until it is first drawn, so that the pictures of
+/// popups built hidden and of screens built under others cost neither decoding nor memory until they show.
+/// Other pictures, and a download in the writable folder, whose damage must show now as null, are decoded
+/// now and uploaded at once, so that a screen that reads many holds one bitmap at a time.
+Ref<Texture2D> TextureCache::load(const std::string& path, std::string_view name) {
+  const std::optional<std::string> bytes = ImageCodec::readPath(path, name);  // logs a missing picture
+  if (!bytes) return nullptr;
+  const std::string& writable = FileUtils::getInstance().getWritablePath();
+  const bool downloaded = !writable.empty() && path.starts_with(writable);
+  const auto size = downloaded ? std::nullopt : ImageCodec::pngSize(*bytes);
+  if (size) return Texture2D::createUnread(path, size->first, size->second);
+  Image image = ImageCodec::decodeBytes(*bytes, name);  // logs a damaged picture by its name
   if (image.empty()) return nullptr;
   Ref<Texture2D> texture = Texture2D::createFromFile(std::move(image), path);
-  // Uploaded at once, so that a screen that reads many pictures holds one bitmap at a time.
   texture->uploadIfLive();
-  textures_[keyFor(name)] = texture;
   return texture;
 }
 

@@ -1,5 +1,6 @@
 // Textures by picture name, so that a picture is decoded once. Names are found through the file search
-// paths; a missing or damaged picture gives null and one log line naming it.
+// paths; a missing picture, or one whose header is damaged, gives null and one log line naming it. A PNG
+// damaged past its header is logged when it is first drawn, and draws transparent.
 #pragma once
 
 #include <string>
@@ -29,6 +30,7 @@ class TextureCache {
 
  private:
   std::string keyFor(std::string_view name) const;
+  static Ref<Texture2D> load(const std::string& path, std::string_view name);
 
   std::unordered_map<std::string, Ref<Texture2D>> textures_;
 };

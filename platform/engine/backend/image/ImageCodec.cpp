@@ -142,16 +142,15 @@ std::string ImageCodec::pathFor(std::string_view name) {
 Image ImageCodec::load(std::string_view name) { return loadPath(pathFor(name), name); }
 
 Image ImageCodec::loadPath(const std::string& path, std::string_view name) {
-  if (path.empty()) {
-    logMissingAsset(kWhat, name);
-    return {};
-  }
-  const std::optional<std::string> bytes = FileUtils::getInstance().readFile(path);
-  if (!bytes) {
-    logMissingAsset(kWhat, name);
-    return {};
-  }
-  return decodeBytes(*bytes, name);
+  const std::optional<std::string> bytes = readPath(path, name);
+  return bytes ? decodeBytes(*bytes, name) : Image();
+}
+
+std::optional<std::string> ImageCodec::readPath(const std::string& path, std::string_view name) {
+  std::optional<std::string> bytes;
+  if (!path.empty()) bytes = FileUtils::getInstance().readFile(path);
+  if (!bytes) logMissingAsset(kWhat, name);
+  return bytes;
 }
 
 Image ImageCodec::decodeFile(const std::string& path) {
@@ -175,6 +174,15 @@ Image ImageCodec::decodeBytes(std::string_view bytes, std::string_view name) {
     return image;
   }
   return decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
+}
+
+std::optional<std::pair<int, int>> ImageCodec::pngSize(std::string_view bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!isPng(bytes) || !png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
+  png_image_free(&png);
+  if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) return {};
+  return std::pair{static_cast<int>(png.width), static_cast<int>(png.height)};
 }
 
 bool ImageCodec::writePng(const Image& image, const std::string& path) {

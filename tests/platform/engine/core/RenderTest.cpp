@@ -11,12 +11,15 @@
 #include "platform/engine/backend/gl/TextureCache.h"
 #include "platform/engine/backend/image/ImageCodec.h"
 #include "platform/engine/backend/window/Window.h"
+#include "platform/engine/platform/FileUtils.h"
 #include "platform/engine/platform/Log.h"
 #include "platform/engine/scene/LayerColor.h"
 #include "platform/engine/sprites/Sprite.h"
 #include "platform/engine/widgets/Label.h"
 #include "tests/platform/engine/OffscreenFrame.h"
 #include "tests/platform/engine/core/EngineTest.h"
+#include "tests/platform/engine/services/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -199,6 +202,91 @@ TEST_F(RenderTest, ShadersAndTexturesAreRebuiltAfterALostContext) {
   EXPECT_EQ(pixelAt(110, 100), kGreen);
 }
 
+/// Pictures of the program's own, found through the search paths, and a download in the writable folder.
+class PictureFilesTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    FileUtils& files = FileUtils::getInstance();
+    previousWritable_ = files.getWritablePath();
+    files.setSearchPaths({folder_.path()});
+    files.setWritablePath(folder_ / "downloads");
+    ASSERT_TRUE(ImageCodec::writePng(redPicture(), folder_ / "red.png"));
+  }
+  void TearDown() override {
+    TextureCache::getInstance().removeAllTextures();
+    FileUtils::getInstance().setSearchPaths({});
+    FileUtils::getInstance().setWritablePath(previousWritable_);
+    RenderTest::TearDown();
+  }
+  static Image redPicture() {
+    Image image(40, 20);
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 40; ++x) image.setPixel(x, y, kRed);
+    }
+    return image;
+  }
+  /// A copy of the red picture cut in half: its header is whole, its pixels are not.
+  void writeCut(const std::string& name) {
+    const std::string bytes = *FileUtils::getInstance().readFile(folder_ / "red.png");
+    folder_.write(name, bytes.substr(0, bytes.size() / 2));
+  }
+  Ref<Sprite> show(const Ref<Texture2D>& texture, Vec2 at) {
+    Ref<Sprite> sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(at);
+    scene_->addChild(sprite);
+    return sprite;
+  }
+
+  dovrin::test::TempFolder folder_;
+  std::string previousWritable_;
+};
+
+TEST_F(PictureFilesTest, APngIsDecodedAtItsFirstDrawAndADownloadAtOnce) {
+  writeCut("cut.png");
+  writeCut("downloads/cut.png");
+  TextureCache& cache = TextureCache::getInstance();
+  const unsigned long uploads = Texture2D::uploadCount();
+  Ref<Texture2D> red = cache.addImage("red.png");
+  Ref<Texture2D> cut = cache.addImage("cut.png");
+  ASSERT_NE(red, nullptr);
+  ASSERT_NE(cut, nullptr) << "its header is whole";
+  EXPECT_EQ(red->getPixelsWide(), 40);
+  EXPECT_EQ(red->getPixelsHigh(), 20);
+  EXPECT_FALSE(red->holdsPixels());
+  EXPECT_EQ(Texture2D::uploadCount(), uploads) << "nothing is decoded before it is drawn";
+  {
+    testing::LogCapture capture;
+    EXPECT_EQ(cache.addImage(folder_ / "downloads/cut.png"), nullptr) << "a damaged download is null at once";
+    EXPECT_EQ(capture.missing().size(), 1u);
+  }
+
+  show(red, {100, 100});
+  show(cut, {300, 100});
+  testing::LogCapture capture;
+  EXPECT_EQ(pixelAt(100, 100), kRed);
+  EXPECT_EQ(pixelAt(300, 100), kBlack) << "a picture damaged past its header draws transparent";
+  ASSERT_EQ(capture.missing().size(), 1u);
+  EXPECT_NE(capture.missing()[0].find("cut.png"), std::string::npos);
+  EXPECT_FALSE(red->holdsPixels()) << "let go of once uploaded";
+  EXPECT_EQ(drawnStats().textureUploads, 0) << "read once";
+  EXPECT_EQ(capture.missing().size(), 1u);
+}
+
+TEST_F(PictureFilesTest, ANewPictureLetsGoOfThePicturesThatNothingHolds) {
+  folder_.write("blue.png", *FileUtils::getInstance().readFile(folder_ / "red.png"));
+  folder_.write("green.png", *FileUtils::getInstance().readFile(folder_ / "red.png"));
+  TextureCache& cache = TextureCache::getInstance();
+  Ref<Sprite> shown = show(cache.addImage("red.png"), {100, 100});
+  ASSERT_NE(cache.addImage("blue.png"), nullptr);  // and let go of at once
+  ASSERT_EQ(pixelAt(100, 100), kRed);
+  EXPECT_NE(cache.textureForKey("blue.png"), nullptr) << "kept until a new picture comes";
+  ASSERT_NE(cache.addImage("green.png"), nullptr);
+  EXPECT_EQ(cache.textureForKey("blue.png"), nullptr);
+  EXPECT_EQ(cache.textureForKey("red.png").get(), shown->getTexture()) << "a picture on show stays";
+  EXPECT_EQ(cache.addImage("red.png").get(), shown->getTexture());
+}
+
 TEST_F(RenderTest, APictureFromAFileLetsGoOfItsPixelsAndIsReadAgainAfterALostContext) {
   namespace fs = std::filesystem;
   const fs::path file = fs::temp_directory_path() / ("halves-" + std::to_string(::getpid()) + ".png");
@@ -210,7 +298,7 @@ TEST_F(RenderTest, APictureFromAFileLetsGoOfItsPixelsAndIsReadAgainAfterALostCon
   ASSERT_TRUE(ImageCodec::writePng(picture, file.string()));
   Ref<Texture2D> texture = TextureCache::getInstance().addImage(file.string());
   ASSERT_NE(texture, nullptr);
-  EXPECT_FALSE(texture->holdsPixels()) << "uploaded at once while a context is live";
+  EXPECT_FALSE(texture->holdsPixels()) << "a picture from a file holds its bitmap only while it uploads";
   EXPECT_EQ(texture->getPixelsWide(), 40);
   Ref<Sprite> sprite = Sprite::createWithTexture(texture);
   sprite->setPosition({100, 100});
