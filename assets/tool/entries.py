@@ -7,7 +7,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "art"))
 import kit  # noqa: E402
 
-SHEET_WIDTH = 2048  # pixels; frames are packed on shelves no wider than this
+SHEET_WIDTH = 2048  # pixels; frames are packed on shelves no wider than this, and no higher
 FRAME_GAP = 2  # pixels between frames, so that filtering never bleeds a neighbour in
 
 
@@ -64,12 +64,28 @@ class Sheet:
         return self.plist[: -len("plist")] + "png"
 
     def layout(self):
-        """Pixel rectangles of the frames, in order, and the sheet's pixel size."""
+        """Pixel rectangles of the frames, in order, and the sheet's pixel size: of the shelf widths that end
+        after a frame of the first shelf, the one that gives the smallest picture no higher than SHEET_WIDTH,
+        so that no row of empty slots is kept in memory."""
+        sizes = [tuple(kit.pixels(v) for v in frame.size) for frame in self.frames]
+        limits, x = [], 0
+        for fw, _ in sizes:
+            x += fw
+            if limits and x > SHEET_WIDTH:
+                break
+            limits.append(x)
+            x += FRAME_GAP
+        packings = [self.shelve(sizes, limit) for limit in reversed(limits)]
+        fitting = [packed for packed in packings if packed[1][1] <= SHEET_WIDTH] or packings[:1]
+        return min(fitting, key=lambda packed: packed[1][0] * packed[1][1])
+
+    @staticmethod
+    def shelve(sizes, limit):
+        """The frames placed in order on shelves no wider than `limit`."""
         x = y = shelf = width = 0
         places = []
-        for frame in self.frames:
-            fw, fh = (kit.pixels(v) for v in frame.size)
-            if x and x + fw > SHEET_WIDTH:
+        for fw, fh in sizes:
+            if x and x + fw > limit:
                 x, y, shelf = 0, y + shelf + FRAME_GAP, 0
             places.append((x, y, fw, fh))
             x += fw + FRAME_GAP
