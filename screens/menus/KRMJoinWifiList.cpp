@@ -34,6 +34,8 @@ constexpr engine::Vec2 kBackAt{45, 300};
 constexpr const char* kRefreshPicture = "Misc/ignore_button.png";
 constexpr engine::Size kRefreshFrame{92, 25};
 constexpr float kRefreshLabelSize = 20;
+/// The Arabic word stands larger at the same size: this keeps it inside the button's picture.
+constexpr float kArabicRefreshLabelSize = 14;
 constexpr engine::Vec2 kRefreshAt{400, 299};
 constexpr engine::Vec2 kTableAt{5, -10};
 constexpr float kStatusSize = 28;
@@ -157,7 +159,8 @@ void KRMJoinWifiList::addButtons() {
                              [list = engine::WeakRef<KRMJoinWifiList>(this)](engine::MenuItem*) {
                                if (engine::Ref<KRMJoinWifiList> alive = list.lock()) alive->buttonHandler();
                              });
-  refresh_ = createUIButtonView(kRefreshPicture, kRefreshPicture, buttonLabel(kRefreshLabelSize),
+  refresh_ = createUIButtonView(kRefreshPicture, kRefreshPicture,
+                                buttonLabel(byLanguage(kRefreshLabelSize, kArabicRefreshLabelSize)),
                                 localizedText(TextId::Refresh), kRefreshFrame,
                                 [list = engine::WeakRef<KRMJoinWifiList>(this)](engine::MenuItem*) {
                                   if (engine::Ref<KRMJoinWifiList> alive = list.lock())

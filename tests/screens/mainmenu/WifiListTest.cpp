@@ -43,10 +43,25 @@ TEST_F(WifiListTest, ShowsTheHostsAndJoinsTheTappedOne) {
   EXPECT_EQ(list.getStatusLabel()->getString(), "");
   EXPECT_FALSE(list.isPolling()) << "hosts were found on opening";
   EXPECT_EQ(ListedHosts::reads, 1);
+  EXPECT_TRUE(app_.saveScreenshot("wifi_hosts_en"));
 
   app_.tap("Dovrin Game At Omar");
   EXPECT_EQ(requestsOf(action::kGotoJoinWifiNotif), std::vector{joinRequest("10.0.0.8", "9711")});
   EXPECT_FALSE(list.isVisible()) << "picking a host hides the list";
+}
+
+class ArabicWifiListTest : public WifiListTest {
+ protected:
+  ArabicWifiListTest() : WifiListTest("ar") {}
+};
+
+TEST_F(ArabicWifiListTest, ShowsTheHostsUnderItsArabicTitle) {
+  showMenu(/*local=*/true);
+  openList(kTwoHosts);
+  EXPECT_TRUE(app_.shows(localizedText(TextId::JoinGames)));
+  EXPECT_TRUE(app_.shows(localizedText(TextId::Refresh)));
+  EXPECT_TRUE(app_.shows("Dovrin Game At Nadia"));
+  EXPECT_TRUE(app_.saveScreenshot("wifi_hosts_ar"));
 }
 
 TEST_F(WifiListTest, ARowShowsItsNameOnOneLine) {
