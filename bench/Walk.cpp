@@ -1,14 +1,18 @@
 #include "bench/Walk.h"
 
 #include <GLES2/gl2.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "bench/FloorFrame.h"
 #include "foundation/startup/KRMApplication.h"
 #include "platform/engine/backend/gl/Texture2D.h"
+#include "platform/engine/backend/image/ImageCodec.h"
 #include "platform/engine/scene/Application.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
@@ -76,10 +80,22 @@ double Walk::change(const std::function<bool()>& act, const std::function<bool()
   return millisecondsSince(start);
 }
 
+Walk::~Walk() {
+  if (!floorFile_.empty()) std::filesystem::remove(floorFile_);
+}
+
 void Walk::addFloor() {
   engine::Director& director = engine::Director::getInstance();
-  floor_ =
-      engine::Sprite::createWithTexture(engine::Texture2D::create(framePicture(director.getFrameSize())));
+  engine::Image picture = framePicture(director.getFrameSize());
+  floorFile_ =
+      (std::filesystem::temp_directory_path() / ("walk-floor-" + std::to_string(::getpid()) + ".png"))
+          .string();
+  engine::Ref<engine::Texture2D> texture =
+      engine::ImageCodec::writePng(picture, floorFile_)
+          ? engine::Texture2D::createFromFile(std::move(picture), floorFile_)
+          : engine::Texture2D::create(std::move(picture));
+  texture->uploadIfLive();
+  floor_ = engine::Sprite::createWithTexture(texture);
   floor_->setBlendMode(engine::BlendMode::Opaque);
   floor_->setPosition(engine::Director::kDesignSize.width / 2, engine::Director::kDesignSize.height / 2);
   floor_->setVisible(false);
@@ -107,6 +123,7 @@ double Walk::drawMilliseconds(bool floorOnly) {
 
 double Walk::floorMilliseconds(int frames) {
   std::vector<double> spent;
+  spent.reserve(frames);
   for (int i = 0; i < frames; ++i) spent.push_back(drawMilliseconds(/*floorOnly=*/true));
   std::nth_element(spent.begin(), spent.begin() + frames / 2, spent.end());
   return spent[frames / 2];

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/base/Ref.h"
@@ -25,6 +26,9 @@ class Walk {
   static constexpr int kMostChangeFrames = 600;
 
   explicit Walk(std::unique_ptr<dovrin::host::Host> host) : host_(std::move(host)) {}
+  ~Walk();
+  Walk(const Walk&) = delete;
+  Walk& operator=(const Walk&) = delete;
 
   dovrin::KRMDovrinUILayer* root() const;
   /// Whether the screen of that controller class is the current one.
@@ -46,7 +50,8 @@ class Walk {
   /// Milliseconds from `act` until `arrived` holds and a frame of it is drawn; negative when it never does.
   double change(const std::function<bool()>& act, const std::function<bool()>& arrived);
 
-  /// Puts the floor's picture over the app, hidden until the floor is drawn.
+  /// Puts the floor's picture over the app, hidden until the floor is drawn. Its bitmap, as the app's
+  /// pictures do, comes from a file and goes once uploaded, so that it does not weigh in the app's memory.
   void addFloor();
   /// One frame drawn and finished, of the floor alone or of the app; in milliseconds.
   double drawMilliseconds(bool floorOnly);
@@ -61,6 +66,7 @@ class Walk {
 
   std::unique_ptr<dovrin::host::Host> host_;
   engine::Ref<engine::Sprite> floor_;
+  std::string floorFile_;
 };
 
 }  // namespace bench
