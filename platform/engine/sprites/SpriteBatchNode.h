@@ -21,6 +21,7 @@ class SpriteBatchNode : public Node {
                                                 std::size_t capacity = kDefaultCapacity) {
     return engine::create<SpriteBatchNode>(std::move(texture), capacity);
   }
+  using Node::init;
   bool init(Ref<Texture2D> texture, std::size_t capacity);
 
   Texture2D* getTexture() const { return texture_.get(); }
