@@ -37,6 +37,12 @@
 namespace dovrin::test {
 namespace {
 
+/// The class of the screen shown, for a failure's message.
+std::string shownScreen(KRMDovrinUILayer& root) {
+  KRMBaseController* controller = root.getCurrentController();
+  return controller != nullptr ? typeid(*controller).name() : "no screen";
+}
+
 int freePort();
 void setJavaProperty(const std::string& name, const std::string& value);
 
@@ -106,7 +112,7 @@ void openWifiMenu(App& app) {
   app.tap(*settings->getWifiButton()->getMenuItem());
   ASSERT_TRUE(log.saw(action::kLocalPlay)) << ::testing::PrintToString(log.actions());
   ASSERT_NE(currentScreen<KRMMainMenuViewController>(), nullptr)
-      << typeid(*root.getCurrentController()).name() << ::testing::PrintToString(log.actions());
+      << shownScreen(root) << ::testing::PrintToString(log.actions());
   EXPECT_TRUE(root.getMainMenuController()->getIsLocal());
   ASSERT_NE(root.getLobby(), nullptr);
   EXPECT_TRUE(root.getLobby()->getGameSettings().isWifi);
@@ -170,8 +176,7 @@ TEST(WifiRoad, AGuestOrAMemberHostsLeavesAndHostsAgain) {
 
     navigate(action::kQuitGame);
     EXPECT_TRUE(root.getUIHolder()->isVisible());
-    ASSERT_NE(currentScreen<KRMMainMenuViewController>(), nullptr)
-        << typeid(*root.getCurrentController()).name();
+    ASSERT_NE(currentScreen<KRMMainMenuViewController>(), nullptr) << shownScreen(root);
     ASSERT_NE(root.getLobby(), nullptr);
     EXPECT_TRUE(root.getLobby()->getGameSettings().isWifi);
     EXPECT_EQ(root.getLobby()->getSocket(), nullptr);

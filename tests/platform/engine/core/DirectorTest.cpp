@@ -14,6 +14,7 @@ using DirectorTest = testing::EngineTest;
 
 class Watched : public Scene {
  public:
+  using Scene::init;
   bool init(std::vector<std::string>* log, std::string name) {
     log_ = log;
     name_ = std::move(name);

@@ -39,6 +39,7 @@ struct World {
 
 class Churn : public Layer {
  public:
+  using Layer::init;
   bool init(World* world) {
     if (!Layer::init()) return false;
     world_ = world;

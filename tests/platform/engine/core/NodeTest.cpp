@@ -62,6 +62,7 @@ TEST_F(NodeTest, AChildIsPlacedFromItsParentsBottomLeftCorner) {
 
 class Recorder : public Node {
  public:
+  using Node::init;
   bool init(std::vector<std::string>* log, std::string name) {
     log_ = log;
     name_ = std::move(name);

@@ -15,6 +15,7 @@ using Log = std::vector<std::string>;
 /// A layer that logs its touch events and claims every touch that begins.
 class Pad : public Layer {
  public:
+  using Layer::init;
   bool init(Log* log, std::string name, int priority, bool swallows) {
     if (!Layer::init()) return false;
     log_ = log;
