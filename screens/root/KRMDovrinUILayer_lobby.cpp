@@ -190,7 +190,8 @@ void KRMDovrinUILayer::LobbyActions::removeConnectionPopups(KRMDovrinUILayer& ro
   }
 }
 
-// Opening the create-game and instant-play steps.
+// Opening the create-game and instant-play steps. A WiFi game is played between devices on the local
+// network and needs WiFi, not the internet: only the online steps ask whether the network is there.
 
 void KRMDovrinUILayer::LobbyActions::gotoCreateGame(KRMDovrinUILayer& root, const Request& /*request*/) {
   ChartBoostBridge::showChartBoostAdEvent1();
