@@ -76,9 +76,11 @@ class WifiTour : public ::testing::Test {
     return true;
   }
 
-  /// The offline settings' WiFi tile, as the player taps it, and the local menu that it opens.
+  /// The offline settings' WiFi tile, as a guest who skipped signing up taps it, and the local menu that it
+  /// opens.
   KRMMainMenuView& openWifiMenu() {
     KRMDovrinUILayer& root = rootOf();
+    navigate(action::kPlayOffline1);
     root.gotoView(root.getOfflineSettingsController());
     app_.step();
     auto* settings = dynamic_cast<KRMOfflineSettingsView*>(root.getCurrentView());
