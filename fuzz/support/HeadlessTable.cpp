@@ -93,7 +93,8 @@ bool HeadlessLobby::openTable() {
 
 // Fontconfig and Pango keep their configuration and font map, and GLib its type records, until the process
 // ends: the labels of the first table make them, and nothing of the game's is kept there.
-extern "C" const char* __lsan_default_suppressions() {
+// The sanitizer runtime looks this hook up by its reserved name.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
   return "leak:libfontconfig.so\n"
          "leak:libpangoft2-1.0.so\n"
          "leak:libglib-2.0.so\n"

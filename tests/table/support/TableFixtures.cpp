@@ -1,5 +1,6 @@
 #include "tests/table/support/TableFixtures.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/engine/base/NotificationCenter.h"
@@ -21,7 +22,7 @@ constexpr int kWaitSliceMs = 5;
 constexpr int kScore = 31, kTurnTime = 20, kGameType = 1;
 
 engine::Ref<CountingLobby> orCounting(engine::Ref<CountingLobby> lobby) {
-  return lobby ? lobby : engine::create<CountingLobby>();
+  return lobby ? std::move(lobby) : engine::create<CountingLobby>();
 }
 
 }  // namespace
@@ -169,10 +170,11 @@ std::vector<std::string> NotificationLog::actions() const {
 }
 
 engine::Ref<engine::Dictionary> NotificationLog::last(std::string_view action) const {
-  for (auto post = recorder_->posts.rbegin(); post != recorder_->posts.rend(); ++post) {
-    if (*post && (*post)->getString("action") == action) return *post;
-  }
-  return nullptr;
+  const auto& posts = recorder_->posts;
+  const auto found = std::find_if(posts.rbegin(), posts.rend(), [action](const auto& post) {
+    return post && post->getString("action") == action;
+  });
+  return found == posts.rend() ? nullptr : *found;
 }
 
 }  // namespace dovrin::test
