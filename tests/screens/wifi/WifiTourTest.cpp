@@ -1,9 +1,10 @@
 // The WiFi road's part of the tour, in English and in Arabic, by real touches from the offline settings'
 // WiFi tile: the local menu; the list of games nearby while it searches, when it found none and when it
 // found one; the instant-play wizard that a listed game opens; the create-game wizard's pages up to its
-// location picker; and, at the host's table, the question whether a newcomer may sit down. A game that this
-// process advertises stands for a device nearby. `scripts/tour DIR` runs this suite with
-// DOVRIN_SCREENSHOTS=DIR; without it the pictures go to the data folder, so that each is still drawn.
+// location picker; and, at the host's table, the question whether a newcomer may sit down, the chat's
+// history and the gestures' panel. A game that this process advertises stands for a device nearby.
+// `scripts/tour DIR` runs this suite with DOVRIN_SCREENSHOTS=DIR; without it the pictures go to the data
+// folder, so that each is still drawn.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,9 @@
 #include "screens/setup/KRMOfflineSettingsViewController.h"
 #include "services/bridges/KRMWifiPlayBridge.h"
 #include "services/lobby/KRMLobby.h"
+#include "table/chat/KRMChatHistory.h"
+#include "table/client/KRMDovrinFacade.h"
+#include "table/scene/KRMDovrinGameLayer.h"
 #include "tests/support/App.h"
 #include "tests/support/Screens.h"
 #include "tests/table/support/LoopbackGameService.h"
@@ -33,14 +37,16 @@ namespace dovrin::test {
 namespace {
 
 /// The WiFi road's pictures follow the table's and come before the online road's.
-constexpr int kFirstStep = 41;
+constexpr int kFirstStep = 31;
 /// The host's pictures follow the joiner's.
-constexpr int kHostingStep = 46;
+constexpr int kHostingStep = 37;
 /// Long enough for a popup's opening animation to end.
 constexpr float kSettleSeconds = 1;
 /// Real time within which discovery and the Java side's sockets answer.
 constexpr double kRealSeconds = 30;
 constexpr const char* kNearbyHost = "Dovrin Game At Nour";
+constexpr const char* kChatButton = "Misc/Chat_button.png";
+constexpr const char* kGesturesButton = "StoreScene/gestureOpen.png";
 /// What the host's room server hears from a newcomer named Nour.
 constexpr const char* kJoinMessage = "/local#1,200,Nour,1";
 
@@ -136,7 +142,8 @@ void WifiTour::walk() {
   picture("wifi_instant_play");
 }
 
-/// The host's wizard page by page, the table it creates, and a newcomer's request to sit down at it.
+/// The host's wizard page by page, the table it creates, a newcomer's request to sit down at it, and the
+/// table's chat history and gestures, each opened by its button.
 void WifiTour::host() {
   KRMMainMenuView& wifiMenu = openWifiMenu();
   NavigationLog log;
@@ -156,6 +163,19 @@ void WifiTour::host() {
   navigate(action::kShowWifiJoinRequestPopup, {{"joinMessage", kJoinMessage}});
   ASSERT_NE(rootOf().getCurrentMessagePopup(), nullptr);
   picture("wifi_join_request");
+  app_.tap(localizedImagePath(ImageId::NoButton));
+  ASSERT_TRUE(
+      app_.stepUntil([&] { return !app_.shows(localizedImagePath(ImageId::NoButton)); }, kSettleSeconds));
+  picture("wifi_table");
+
+  app_.tap(kChatButton);
+  KRMChatHistory* chat = rootOf().getLobby()->getFacade()->getDovrinGame()->getChatHistory();
+  ASSERT_TRUE(shownOnScreen(chat)) << "the chat button opens the chat's history";
+  picture("wifi_table_chat_history");
+  app_.tap(*chat->getCloseButton()->getMenuItem());
+  ASSERT_TRUE(app_.stepUntil([&] { return !shownOnScreen(chat); }, kSettleSeconds));
+  app_.tap(kGesturesButton);
+  picture("wifi_table_gestures");
 }
 
 TEST_F(WifiTour, JoiningInEnglish) { walk(); }
