@@ -14,6 +14,7 @@
 #include "platform/engine/platform/Settings.h"
 #include "rules/protocol/Escaping.h"
 #include "screens/menus/KRMMainMenuViewController.h"
+#include "screens/store/KRMStoreProducts.h"
 #include "services/model/KRMModel.h"
 #include "services/rest/RestEndpoints.h"
 
@@ -43,6 +44,9 @@ constexpr char kRequestSent[] = "Friend request sent";
 constexpr char kRequestRefused[] = "Friend request already sent / Nickname Not Found";
 constexpr char kSearchTitle[] = "Search By Nickname";
 constexpr char kErrorTitle[] = "Error";
+
+/// The web service's refusal of a purchase that the member's crystals do not cover.
+constexpr int kPaymentRequired = 402;
 
 /// The speed that an invitation names for a table's turn time.
 struct Speed {
@@ -82,6 +86,12 @@ std::string invitationJson(const GameSettings& settings, long long prestige) {
   std::string written = text ? text : "{}";
   std::free(text);
   return written;
+}
+
+/// Why a purchase came to nothing, in the words the store's own check uses for too few crystals.
+std::string purchaseFailure(int code) {
+  if (code == kPaymentRequired) return KRMStoreProducts::kNotEnoughCrystals;
+  return localizedText(code == load_error::kNoNetwork ? TextId::UnableToConnectOnline : TextId::Error);
 }
 
 void postNicknameAnswer(const std::string& message, const char* title) {
@@ -250,12 +260,10 @@ void KRMMainMenuViewController::failed(RequestType type, int code) {
       break;
     case kItemPurchase:
     case kGesturePurchase:
-    case kOrvekUpgrade: {
-      const TextId reason = code == load_error::kNoNetwork ? TextId::UnableToConnectOnline : TextId::Error;
+    case kOrvekUpgrade:
       navigate(action::kRemoveLoadingPopup);
-      navigate(action::kShowPopupMessage, {{"message", localizedText(reason)}});
+      navigate(action::kShowPopupMessage, {{"message", purchaseFailure(code)}});
       break;
-    }
     default:
       break;
   }

@@ -18,6 +18,8 @@ class KRMStoreProducts : public KRMBaseView {
   // The labels on the buy button, by tag.
   static constexpr int kBuyWordTag = 1;
   static constexpr int kPriceTag = 2;
+  /// What the player is told when the crystals are too few for the price, here or at the web service.
+  static constexpr const char* kNotEnoughCrystals = "You don't have enough crystals to purchase this item";
 
   static engine::Ref<KRMStoreProducts> create(int productId, int kind, const std::string& description,
                                               int quantity, int price, const std::string& title);

@@ -174,6 +174,15 @@ TEST_F(OnlineMenuServiceTest, CrystalsBuyAnItemAndAnOrvekLevelAtTheServicePrices
   navigate(action::kPurchaseOrvekCrystal, {{"tID", "5"}, {"cID", "400"}});
   ASSERT_TRUE(showsMessage(localizedText(TextId::Error))) << "a level out of order is refused";
   EXPECT_FALSE(app_.shows("Please Wait..."));
+
+  navigate(action::kPurchaseOrvekCrystal, {{"tID", "3"}, {"cID", "1"}});
+  ASSERT_TRUE(showsMessage("Orvek Purchased Successfully!"));
+  const int left = std::stoi(profileText("Crystals"));
+  navigate(action::kPurchaseOrvekCrystal, {{"tID", "4"}, {"cID", "1"}});
+  ASSERT_TRUE(showsMessage("You don't have enough crystals to purchase this item"))
+      << "the service's count of crystals is the one that holds";
+  EXPECT_EQ(std::stoi(profileText("Crystals")), left);
+  EXPECT_FALSE(app_.shows("Please Wait..."));
 }
 
 TEST_F(OnlineMenuServiceTest, ASheeshaIsWornAndTakenOff) {
