@@ -22,6 +22,9 @@ constexpr const char* kClosePicture = "Upgrade/close.png";
 constexpr engine::Vec2 kCloseAt{465, 305};
 constexpr float kTitleSize = 32;
 constexpr float kArabicTitleSize = 20;
+/// The Arabic title is placed as a line of the English title's height, though its face draws it taller, so
+/// that it stands in the picture's top bar as the English one does.
+constexpr float kArabicTitleHeight = 19;
 
 struct CardPlace {
   TextId name;
@@ -76,7 +79,8 @@ bool KRMInAppPurchasePopup::init(engine::Dictionary* /*dictionary*/, int level) 
     addChild(screen);
     const engine::Size size = screen->getContentSize();
     title_ = appLabel(localizedText(TextId::ChooseOrvek), byLanguage(kTitleSize, kArabicTitleSize));
-    title_->setPosition({size.width / 2, size.height - title_->getContentSize().height});
+    const float titleHeight = byLanguage(title_->getContentSize().height, kArabicTitleHeight);
+    title_->setPosition({size.width / 2, size.height - titleHeight});
     screen->addChild(title_);
   }
   setTouchEnabled(true);

@@ -30,6 +30,7 @@ class KRMInAppPurchasePopup : public engine::LayerColor {
   ~KRMInAppPurchasePopup() override;
   /// Builds the popup; the dictionary is not used.
   bool init(engine::Dictionary* dictionary, int level);
+  using engine::LayerColor::init;
 
   /// The close button, and "orvekSelected": tells the delegate and leaves.
   void closeButtonCallback();
@@ -62,6 +63,7 @@ class KRMGeniusOrvekDetail : public engine::LayerColor {
                                                   const std::string& picture, engine::Vec2 at);
   bool init(int level, bool locked, const std::string& name, const std::string& description,
             const std::string& price, const std::string& picture, engine::Vec2 at);
+  using engine::LayerColor::init;
 
   int getLevel() const { return level_; }
   bool isLocked() const { return locked_; }

@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kBackground = "StoreScene/itemBackground.png";
 constexpr const char* kBuyPicture = "StoreScene/buyButton.png";
 constexpr const char* kCrystal = "StoreScene/crystal.png";
-constexpr const char* kNotEnoughCrystals = "You don't have enough crystals to purchase this item";
 constexpr engine::Size kTileSize{200, 200};
 constexpr float kTextWidth = 110;
 constexpr float kTitleSize = 22;
@@ -36,8 +35,10 @@ constexpr engine::Vec2 kPictureAt{0.5f, 0.71f};
 constexpr engine::Vec2 kDescriptionAt{0.5f, 0.3f};
 /// Above a description of two lines, below the picture.
 constexpr engine::Vec2 kTitleAt{0.5f, 0.45f};
-constexpr engine::Vec2 kOrvekTitleAt{0.5f, 0.95f};
-constexpr engine::Vec2 kCountAt{0.17f, 0.94f};
+/// Under the frame's top edge, between its corner studs.
+constexpr engine::Vec2 kOrvekTitleAt{0.5f, 0.93f};
+/// Right of the frame's top-left stud.
+constexpr engine::Vec2 kCountAt{0.23f, 0.94f};
 constexpr engine::Vec2 kCrystalsCountAt{0.5f, 0.25f};
 constexpr engine::Vec2 kButtonAt{0.5f, 0.12f};
 constexpr engine::Vec2 kOwnedAt{0.5f, 0.1f};

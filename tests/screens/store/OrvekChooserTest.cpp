@@ -43,6 +43,18 @@ TEST(OrvekChooser, LevelsAboveTheMembersAreLocked) {
   }
 }
 
+TEST(OrvekChooser, TheTitleStandsInTheTopBarInBothLanguages) {
+  float middle[2] = {};
+  const char* languages[] = {"en", "ar"};
+  for (int i = 0; i < 2; ++i) {
+    App app({.language = languages[i]});
+    KRMInAppPurchasePopup* chooser = openChooser(app, 1);
+    ASSERT_NE(chooser, nullptr);
+    middle[i] = worldBox(*chooser->getTitle()).midY();
+  }
+  EXPECT_NEAR(middle[1], middle[0], 2) << "the Arabic title sits in the bar, not under it";
+}
+
 TEST(OrvekChooser, ChoosingACardTellsTheTableAndCloses) {
   App app;
   std::string chosen;
