@@ -5,12 +5,20 @@
 #include "foundation/navigation/Actions.h"
 #include "foundation/navigation/Navigation.h"
 #include "platform/engine/base/Array.h"
+#include "platform/engine/base/NotificationCenter.h"
 #include "screens/menus/KRMMainMenuView.h"
 #include "services/model/KRMModel.h"
 #include "services/rest/JsonReader.h"
 #include "services/rest/RestEndpoints.h"
 
 namespace dovrin {
+namespace {
+
+/// A row's answer to a friend request that makes the two members friends.
+constexpr char kAcceptedAnswer[] = "accept";
+
+}  // namespace
+
 /// The friend-list loader's delegate: its reports have the same names as the REST loader's, so they reach
 /// the controller through this small object, under names of their own.
 class KRMMainMenuViewController::FriendListReceiver : public engine::Object,
@@ -37,6 +45,9 @@ class KRMMainMenuViewController::FriendListReceiver : public engine::Object,
 KRMMainMenuViewController::KRMMainMenuViewController() = default;
 
 KRMMainMenuViewController::~KRMMainMenuViewController() {
+  engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+  center.removeObserver(this, notification::kFriendInvitation);
+  center.removeObserver(this, notification::kFriendInvitationUpdate);
   if (loader_) loader_->Close();
   if (friendListLoader_) friendListLoader_->Close();
 }
@@ -45,6 +56,26 @@ void KRMMainMenuViewController::initialize() {
   loader_ = KRMURLLoader::Create(this);
   friendListReceiver_ = engine::create<FriendListReceiver>(this);
   friendListLoader_ = KRMFriendListURLLoader::Create(friendListReceiver_.get());
+  engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+  center.addObserver(this, std::string(notification::kFriendInvitation),
+                     [this](engine::Object* answer) { friendRequestAnswered(answer); });
+  center.addObserver(this, std::string(notification::kFriendInvitationUpdate),
+                     [this](engine::Object*) { friendRequestsListed(); });
+}
+
+/// A friend request that the player accepts makes a new friend, once the web service has it.
+void KRMMainMenuViewController::friendRequestAnswered(engine::Object* answer) {
+  const auto* dictionary = dynamic_cast<engine::Dictionary*>(answer);
+  if (dictionary && dictionary->getString("result") == kAcceptedAnswer) newFriendPending_ = true;
+}
+
+/// The requests are listed again once the answer is in, so the friend list now holds the new friend. It is
+/// asked for while the menu's strip is in use; under a table the menu asks again when it shows once more.
+void KRMMainMenuViewController::friendRequestsListed() {
+  if (!newFriendPending_) return;
+  newFriendPending_ = false;
+  const KRMMainMenuView* menu = getMenuView();
+  if (menu && menu->getFriendsList() && menu->getFriendsList()->isTouchEnabled()) getFriendListData(0);
 }
 
 void KRMMainMenuViewController::constructView() {

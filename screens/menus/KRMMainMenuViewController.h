@@ -4,7 +4,8 @@
 // friend, asking a member for friendship by nickname, and spending crystals (an Orvek level, an item,
 // wearing or taking off a sheesha, using an item). Each reply is read as the request it answers, and tells
 // the root object what came of it. In local mode, set for WiFi play and when the network is down, it asks
-// the web service for nothing.
+// the web service for nothing. A friend request that the player accepts from the notifications has the
+// friend list asked for again, so that the new friend joins the strip.
 #pragma once
 
 #include <deque>
@@ -127,6 +128,8 @@ class KRMMainMenuViewController : public KRMBaseController,
   void readNicknameReply(const engine::Dictionary& reply);
   void takeOffWornSheesha(const engine::Dictionary& member);
   void inviteOnlineFriend(const engine::Dictionary& buddy, const GameSettings& settings);
+  void friendRequestAnswered(engine::Object* answer);
+  void friendRequestsListed();
 
   engine::Ref<KRMURLLoader> loader_;
   engine::Ref<KRMFriendListURLLoader> friendListLoader_;
@@ -138,6 +141,8 @@ class KRMMainMenuViewController : public KRMBaseController,
   bool sending_ = false;
   bool local_ = false;
   bool inGameList_ = false;
+  /// Set from an accepted friend request until the requests are listed again after it.
+  bool newFriendPending_ = false;
   std::string memberId_;
   bool firstTimeLogin_ = false;
   bool sequentialUpdate_ = false;

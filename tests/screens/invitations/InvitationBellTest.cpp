@@ -1,6 +1,7 @@
 // The bells of the notifications: the counts that they share and show, when a new count is announced with
 // a toast and a blink, the bell at the table (not in WiFi games), the bell's tap, and a friend request made
-// at the real web service that reaches the top bar's bell and is accepted from the popup.
+// at the real web service that reaches the top bar's bell and is accepted from the popup into the friends
+// strip.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ std::string shownNumber(const Bell& bell) {
 
 engine::Ref<engine::Dictionary> update(std::initializer_list<std::pair<std::string, std::string>> texts,
                                        const char* listKey = nullptr,
-                                       engine::Ref<engine::Array> list = nullptr) {
+                                       const engine::Ref<engine::Array>& list = nullptr) {
   engine::Ref<engine::Dictionary> dictionary = engine::Dictionary::create(texts);
   if (listKey) dictionary->set(listKey, list);
   return dictionary;
@@ -169,6 +170,9 @@ TEST_F(BellAndServiceTest, AFriendRequestAtTheServiceShowsOnTheBellAndIsAccepted
   KRMMainMenuView& menu = showMenuAs(me_, "Samir");
   Bell* bell = menu.getTopInfoView()->getInvitationBell();
   ASSERT_NE(bell, nullptr);
+  KRMFriendsList* strip = menu.getFriendsList();
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(drainUntil([&] { return strip->getEmptyListLabel() != nullptr; }));
   navigate(action::kRequestNewNotifications);
   ASSERT_TRUE(drainUntil([&] { return bell->getCountLabel()->isVisible(); }));
   EXPECT_EQ(bell->getCountLabel()->getString(), "1");
@@ -184,6 +188,9 @@ TEST_F(BellAndServiceTest, AFriendRequestAtTheServiceShowsOnTheBellAndIsAccepted
   EXPECT_EQ(notifications->getRowCount(), 0u);
   EXPECT_EQ(rootOf().getNotificationUpdateIndicator(), nullptr);
   EXPECT_EQ(friendsOf(me_), (std::vector<std::string>{"Lina"}));
+  ASSERT_TRUE(drainUntil([&] { return strip->getFriendListItems().size() == 1; }))
+      << "the new friend joins the strip";
+  EXPECT_EQ(strip->getFriendListItems()[0]->getNameLabel()->getString(), "Lina");
 }
 
 }  // namespace
