@@ -21,6 +21,9 @@ constexpr float kBackScale = 1.3f;
 constexpr float kBackInset = 40;
 /// The play and back buttons stand just below the title, which is wider than the room between them.
 constexpr float kTitleGap = 1;
+/// The play picture carries only its chevron: the word is drawn over it, as large as the next button's.
+constexpr float kPlayCaptionSize = 26;
+constexpr float kArabicPlayCaptionSize = 18;
 constexpr float kNicknameSize = 28;
 constexpr float kArabicNicknameSize = 20;
 constexpr char kNicknamePlaceholder[] = "    Choose A Nickname: ";
@@ -59,7 +62,8 @@ engine::Ref<KRMButton> KRMGenderSelectionView::addAvatar(const char* picture, co
 
 void KRMGenderSelectionView::buildButtons() {
   const std::string play = localizedImagePath(ImageId::PlayArrow);
-  play_ = createUIButtonView(play, play, nullptr, "", kButtonFrame,
+  play_ = createUIButtonView(play, play, appLabel("", byLanguage(kPlayCaptionSize, kArabicPlayCaptionSize)),
+                             localizedText(TextId::Play), kButtonFrame,
                              [view = engine::WeakRef<KRMGenderSelectionView>(this)](engine::MenuItem*) {
                                if (engine::Ref<KRMGenderSelectionView> alive = view.lock())
                                  alive->playButtonClicked();

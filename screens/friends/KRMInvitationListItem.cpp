@@ -30,6 +30,8 @@ constexpr float kTextGap = 6;
 constexpr const char* kEllipsis = "\u2026";
 constexpr engine::Size kButtonFrame{92, 24};
 constexpr float kCaptionSize = 18;
+/// Both captions of a row, the game invitation's "Ignore" too: at 18 an Arabic caption outgrows its button
+/// and the row's own text.
 constexpr float kArabicCaptionSize = 11;
 /// The buttons stand this far left of the row's right end, the second just clear of the first.
 constexpr float kFirstFromRight = 50;

@@ -1,5 +1,7 @@
 #include "screens/help/KRMHowToPlayView.h"
 
+#include <algorithm>
+
 #include "foundation/kit/AppFont.h"
 #include "foundation/kit/Layout.h"
 #include "foundation/navigation/Actions.h"
@@ -14,8 +16,10 @@ constexpr float kRuleWidth = 420;
 constexpr uint8_t kRuleOpacity = 204;
 
 /// The column is as wide as the window, so that scrolling up and down never moves it sideways; each rule
-/// is centred 250 points from the left edge.
+/// is centred 250 points from the left edge. Its top stands this far above the first rule, however tall the
+/// language draws it, so that the screen opens on the rules right under the title.
 constexpr engine::Size kColumnSize{KRMHowToPlayView::kViewSize.width, 1088};
+constexpr float kColumnTopMargin = 10;
 constexpr float kRuleX = 250;
 
 struct Rule {
@@ -62,14 +66,17 @@ engine::Ref<engine::LayerColor> KRMHowToPlayView::makeRules() {
       engine::LayerColor::create(engine::Color4B(255, 255, 255, 0), kColumnSize.width, kColumnSize.height);
   rules_.clear();
   for (const Rule& rule : kRules) {
-    engine::Ref<engine::Label> label = engine::Label::create(
-        localizedText(rule.text), kAppFont, sized(kRuleSize), {kRuleWidth, 0}, engine::TextHAlignment::Left);
+    engine::Ref<engine::Label> label =
+        engine::Label::create(localizedText(rule.text), kAppFont, byLanguage(kRuleSize, kArabicRuleSize),
+                              {kRuleWidth, 0}, engine::TextHAlignment::Left);
     label->setColor(kLabelColor);
     label->setOpacity(kRuleOpacity);
     label->setPosition({kRuleX, rule.y});
     column->addChild(label);
     rules_.push_back(label.get());
   }
+  const engine::Rect first = rules_.front()->boundingBox();
+  column->setContentSize({kColumnSize.width, std::min(kColumnSize.height, first.maxY() + kColumnTopMargin)});
   return column;
 }
 
@@ -77,7 +84,7 @@ engine::Ref<engine::LayerColor> KRMHowToPlayView::makeRules() {
 void KRMHowToPlayView::addScrollView(const engine::Ref<engine::LayerColor>& container) {
   scroll_ = engine::ScrollView::create(kViewSize, container);
   scroll_->setDirection(engine::ScrollDirection::Vertical);
-  scroll_->setContentSize(kColumnSize);
+  scroll_->setContentSize(container->getContentSize());
   scroll_->setPosition(kViewPosition);
   scroll_->setDelegate(this);
   scroll_->setContentOffset({0, scroll_->minContainerOffset().y});

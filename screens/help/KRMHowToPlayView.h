@@ -13,9 +13,12 @@ namespace dovrin {
 class KRMHowToPlayView : public KRMBaseView, public engine::ScrollViewDelegate {
  public:
   static constexpr float kTitleSize = 22;
-  static constexpr float kRuleSize = 16;
+  /// The narrow Latin face draws the long rules too small to read at the title's size less six.
+  static constexpr float kRuleSize = 20;
+  static constexpr float kArabicRuleSize = 12;
   static constexpr float kBackCaptionSize = 14;
-  /// Every text of the screen is this much smaller in Arabic.
+  /// The title and the back button's caption are this much smaller in Arabic; eight smaller, the Arabic
+  /// face would be too small to read.
   static constexpr float kArabicShrink = 4;
   static constexpr engine::Size kViewSize{480, 260};
   static constexpr engine::Vec2 kViewPosition{0, 15};
