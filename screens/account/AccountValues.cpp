@@ -20,7 +20,7 @@ constexpr char kSocialWordSetting[] = "dovrin.social.accountWord";
 constexpr char kDefaultSocialWord[] = "plimsoul";
 
 /// The value when it is a non-empty text, else the fallback.
-std::string textOr(const engine::Dictionary& reply, std::string_view key, std::string fallback) {
+std::string textOr(const engine::Dictionary& reply, std::string_view key, const std::string& fallback) {
   const engine::Ref<engine::String> value = reply.getAs<engine::String>(key);
   return value && !value->value().empty() ? value->value() : fallback;
 }

@@ -80,7 +80,7 @@ std::string pictureAddress(std::string address) {
 engine::Ref<engine::Dictionary> joinData(const engine::Dictionary& entry, const std::string& memberId) {
   const engine::Ref<engine::Dictionary> data =
       engine::Dictionary::create({{"gameID", entry.getString("GameId")}, {"memberID", memberId}});
-  const engine::Ref<engine::Dictionary> game =
+  engine::Ref<engine::Dictionary> game =
       engine::Dictionary::create({{"justJoinGame", "true"}, {"result", "join"}});
   game->set("data", data);
   return game;

@@ -21,6 +21,7 @@ class KRMSettingsPopup : public KRMBasePopup {
 
   /// A transparent popup of no size with every button built.
   bool init() override;
+  using KRMBasePopup::init;
   engine::Ref<engine::Sprite> createPopupBack() override;
   /// Keeps the table and switches to its arrangement.
   void setFacade(KRMDovrinFacade* facade);

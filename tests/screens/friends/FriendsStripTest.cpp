@@ -111,6 +111,7 @@ TEST_F(FriendsStripTest, ATileOfAFriendAtATableCarriesTheTableAndReportsItWhenTa
 
 TEST_F(FriendsStripTest, ATapOpensTheFriendsProfileAndADragOpensNothing) {
   std::vector<Buddy> many;
+  many.reserve(9);
   for (int i = 0; i < 9; ++i)
     many.push_back({std::to_string(40 + i), "Friend" + std::to_string(i), i % 2 == 0, i});
   KRMFriendsList& shown = showStrip(friendsReply(many));
@@ -138,6 +139,7 @@ TEST_F(FriendsStripTest, ATapOpensTheFriendsProfileAndADragOpensNothing) {
 /// A tile scrolled under the add-friends button is out of the strip's view and takes no tap there.
 TEST_F(FriendsStripTest, ATileScrolledOutOfViewTakesNoTap) {
   std::vector<Buddy> many;
+  many.reserve(9);
   for (int i = 0; i < 9; ++i)
     many.push_back({std::to_string(50 + i), "Friend" + std::to_string(i), true, 9 - i});
   KRMFriendsList& shown = showStrip(friendsReply(many));

@@ -27,8 +27,8 @@ void showHint(int hint) {
 /// The kind of the topmost tip on screen, or 0 when none is.
 int shownHint() {
   const std::vector<engine::Ref<engine::Node>>& popups = rootOf().getPopupStack();
-  for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
-    const auto* tip = dynamic_cast<const KRMHintsView*>(popup->get());
+  for (std::size_t i = popups.size(); i-- > 0;) {
+    const auto* tip = dynamic_cast<const KRMHintsView*>(popups[i].get());
     if (tip && tip->isVisible()) return tip->getIndex();
   }
   return 0;
