@@ -62,7 +62,7 @@ class OnlineSeats : public ::testing::Test {
  protected:
   static constexpr int kSpectatorId = 555;
 
-  explicit OnlineSeats(OnlineTable::Options options = {.memberName = "Ali", .guest = true})
+  explicit OnlineSeats(const OnlineTable::Options& options = {.memberName = "Ali", .guest = true})
       : table_(options) {
     facade_ = table_.grant();
   }
