@@ -31,6 +31,7 @@
 #include "table/scene/KRMDovrinGameLayer.h"
 #include "tests/support/App.h"
 #include "tests/support/Screens.h"
+#include "tests/support/TouchPlayer.h"
 #include "tests/table/support/LoopbackGameService.h"
 
 namespace dovrin::test {
@@ -103,13 +104,6 @@ class WifiTour : public ::testing::Test {
   void tapNext(KRMCreateGameView& wizard) {
     ASSERT_TRUE(shownOnScreen(wizard.getNextButton()));
     app_.tap(*wizard.getNextButton()->getMenuItem());
-  }
-
-  static bool shownOnScreen(const engine::Node* node) {
-    for (; node != nullptr; node = node->getParent()) {
-      if (!node->isVisible()) return false;
-    }
-    return true;
   }
 
   void walk();
