@@ -62,8 +62,10 @@ engine::Ref<KRMButton> KRMGenderSelectionView::addAvatar(const char* picture, co
 
 void KRMGenderSelectionView::buildButtons() {
   const std::string play = localizedImagePath(ImageId::PlayArrow);
-  play_ = createUIButtonView(play, play, appLabel("", byLanguage(kPlayCaptionSize, kArabicPlayCaptionSize)),
-                             localizedText(TextId::Play), kButtonFrame,
+  const engine::Ref<engine::Label> caption =
+      appLabel("", byLanguage(kPlayCaptionSize, kArabicPlayCaptionSize));
+  caption->setVerticalAlignment(engine::TextVAlignment::Center);
+  play_ = createUIButtonView(play, play, caption, localizedText(TextId::Play), kButtonFrame,
                              [view = engine::WeakRef<KRMGenderSelectionView>(this)](engine::MenuItem*) {
                                if (engine::Ref<KRMGenderSelectionView> alive = view.lock())
                                  alive->playButtonClicked();
