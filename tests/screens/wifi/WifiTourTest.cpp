@@ -2,9 +2,9 @@
 // WiFi tile: the local menu; the list of games nearby while it searches, when it found none and when it
 // found one; the instant-play wizard that a listed game opens; the create-game wizard's pages up to its
 // location picker; and, at the host's table, the question whether a newcomer may sit down, the chat's
-// history and the gestures' panel. A game that this process advertises stands for a device nearby.
-// `scripts/tour DIR` runs this suite with DOVRIN_SCREENSHOTS=DIR; without it the pictures go to the data
-// folder, so that each is still drawn.
+// history, an empty seat's options and the gestures' panel. A game that this process advertises stands for a
+// device nearby. `scripts/tour DIR` runs this suite with DOVRIN_SCREENSHOTS=DIR; without it the pictures go
+// to the data folder, so that each is still drawn.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,8 @@
 #include "table/chat/KRMChatHistory.h"
 #include "table/client/KRMDovrinFacade.h"
 #include "table/scene/KRMDovrinGameLayer.h"
+#include "table/seats/KRMPlayerOptions.h"
+#include "table/seats/KRMSeatOptionsPopup.h"
 #include "tests/support/App.h"
 #include "tests/support/Screens.h"
 #include "tests/support/TouchPlayer.h"
@@ -48,6 +50,8 @@ constexpr double kRealSeconds = 30;
 constexpr const char* kNearbyHost = "Dovrin Game At Nour";
 constexpr const char* kChatButton = "Misc/Chat_button.png";
 constexpr const char* kGesturesButton = "StoreScene/gestureOpen.png";
+/// A seat that nobody took at the host's new table.
+constexpr int kEmptySeat = 1;
 /// What the host's room server hears from a newcomer named Nour.
 constexpr const char* kJoinMessage = "/local#1,200,Nour,1";
 
@@ -137,7 +141,7 @@ void WifiTour::walk() {
 }
 
 /// The host's wizard page by page, the table it creates, a newcomer's request to sit down at it, and the
-/// table's chat history and gestures, each opened by its button.
+/// table's chat history, an empty seat's options and the gestures, each opened by its button.
 void WifiTour::host() {
   KRMMainMenuView& wifiMenu = openWifiMenu();
   NavigationLog log;
@@ -163,11 +167,19 @@ void WifiTour::host() {
   picture("wifi_table");
 
   app_.tap(kChatButton);
-  KRMChatHistory* chat = rootOf().getLobby()->getFacade()->getDovrinGame()->getChatHistory();
+  KRMDovrinGameLayer& scene = *rootOf().getLobby()->getFacade()->getDovrinGame();
+  KRMChatHistory* chat = scene.getChatHistory();
   ASSERT_TRUE(shownOnScreen(chat)) << "the chat button opens the chat's history";
   picture("wifi_table_chat_history");
   app_.tap(*chat->getCloseButton()->getMenuItem());
   ASSERT_TRUE(app_.stepUntil([&] { return !shownOnScreen(chat); }, kSettleSeconds));
+
+  KRMPlayerOptions& emptySeat = *scene.getSeatOptions(kEmptySeat);
+  app_.tap(*emptySeat.getOptionButton()->getMenuItem());
+  ASSERT_NE(emptySeat.getOptionPopUp(), nullptr) << "an empty seat offers its options";
+  picture("wifi_table_empty_seat");
+  app_.tap(*emptySeat.getOptionPopUp()->getCloseButton()->getMenuItem());
+  ASSERT_TRUE(app_.stepUntil([&] { return emptySeat.getOptionPopUp() == nullptr; }, kSettleSeconds));
   app_.tap(kGesturesButton);
   picture("wifi_table_gestures");
 }
