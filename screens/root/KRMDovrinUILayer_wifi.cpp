@@ -99,8 +99,10 @@ void KRMDovrinUILayer::WifiActions::showWifiJoinRequestPopup(KRMDovrinUILayer& r
 }
 
 std::string KRMDovrinUILayer::playerName() const {
+  // A guest's model holds a blank name, which would leave the plate and the room's greetings without one.
   const std::string& name = model_->getuserModel()->getDisplayName();
-  return name.empty() ? kGuestName : name;
+  const bool blank = name.find_first_not_of(' ') == std::string::npos;
+  return blank ? kGuestName : name;
 }
 
 /// The menus in local mode, over a local lobby with its room server.

@@ -158,7 +158,11 @@ TEST(WifiRoad, AGuestOrAMemberHostsLeavesAndHostsAgain) {
     bool guest;
     const char* advertised;
   };
-  const Player players[] = {{"", true, "Dovrin Game At Guest"}, {"Ali", false, "Dovrin Game At Ali"}};
+  // A guest's model holds the blank name " " until a member's name comes; first, since an advertisement may
+  // still be heard after its app has gone.
+  const Player players[] = {{" ", true, "Dovrin Game At Guest"},
+                            {"", true, "Dovrin Game At Guest"},
+                            {"Ali", false, "Dovrin Game At Ali"}};
   for (const Player& player : players) {
     SCOPED_TRACE(player.advertised);
     const int port = freePort();
