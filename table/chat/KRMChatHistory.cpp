@@ -181,7 +181,7 @@ void KRMChatHistory::onClickTrackNode(bool attach) {
     return;
   }
   const float rise = keyboardRise(engine::Director::getInstance().getWinSize().height);
-  if (rise >= 0) getDimLayer()->setPosition({0, rise});
+  if (rise >= 0) liftPanel(rise);
   placeCloseButton(kCloseOverKeyboard);
   if (textField_ && textField_->attachToKeyboard()) attachedField_ = textField_.get();
 }
@@ -197,7 +197,7 @@ void KRMChatHistory::sendAndClear(const std::string& text) {
 }
 
 void KRMChatHistory::keyboardWillShow(const engine::KeyboardNotice& /*notice*/) {
-  if (textField_) getDimLayer()->setPosition({0, kKeyboardPanelHeight});
+  if (textField_) liftPanel(kKeyboardPanelHeight);
 }
 
 void KRMChatHistory::keyboardWillHide(const engine::KeyboardNotice& /*notice*/) {
@@ -215,7 +215,17 @@ void KRMChatHistory::moveDownUIPositions() {
   placeCloseButton(kCloseResting);
 }
 
-void KRMChatHistory::textFieldDidDetach(engine::TextField* /*field*/) { attachedField_ = nullptr; }
+void KRMChatHistory::liftPanel(float rise) {
+  const float room = engine::Director::getInstance().getWinSize().height - getPanel()->boundingBox().maxY();
+  getDimLayer()->setPosition({0, std::clamp(room, 0.f, rise)});
+}
+
+void KRMChatHistory::textFieldDidAttach(engine::TextField* field) { field->setPlaceHolder(""); }
+
+void KRMChatHistory::textFieldDidDetach(engine::TextField* field) {
+  attachedField_ = nullptr;
+  field->setPlaceHolder(localizedText(TextId::UseKeyboardToChat));
+}
 
 bool KRMChatHistory::onTouchBegan(engine::Touch& touch) {
   if (!isVisible()) return false;

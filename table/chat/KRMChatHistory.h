@@ -67,6 +67,8 @@ class KRMChatHistory : public KRMBasePopup,
 
   void keyboardWillShow(const engine::KeyboardNotice& notice) override;
   void keyboardWillHide(const engine::KeyboardNotice& notice) override;
+  /// The placeholder gives way while the field holds the keyboard, so that the caret never stands in it.
+  void textFieldDidAttach(engine::TextField* field) override;
   void textFieldDidDetach(engine::TextField* field) override;
 
   const std::vector<std::string>& getLines() const { return lines_; }
@@ -85,6 +87,8 @@ class KRMChatHistory : public KRMBasePopup,
   void placeCloseButton(float heightsBelowTop);
   /// How far the panel rises above the keyboard in a window of this height.
   static float keyboardRise(float windowHeight);
+  /// Lifts the panel by this much, or less where more would take its top edge out of the window.
+  void liftPanel(float rise);
 
   engine::WeakRef<engine::TextField> attachedField_;
   engine::Vec2 touchBegin_{-1, -1};

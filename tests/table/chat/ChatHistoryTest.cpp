@@ -11,7 +11,9 @@ namespace dovrin::test {
 namespace {
 
 constexpr engine::Vec2 kResting{0, 0};
-constexpr engine::Vec2 kOverKeyboard{0, 120};
+/// As high over the keyboard as the panel's top edge allows: the panel's top stands 30 below the window's.
+constexpr engine::Vec2 kOverKeyboard{0, 30};
+constexpr float kWindowHeight = 320;
 
 class ChatHistoryTest : public ChatWidgetTest {
  protected:
@@ -30,6 +32,19 @@ class ChatHistoryTest : public ChatWidgetTest {
   float historyHeight() const { return chat_->getHistoryLabel()->getContentSize().height; }
   engine::Vec2 panelPosition() const { return chat_->getDimLayer()->getPosition(); }
   bool typing() const { return chat_->getTextField()->isAttachedToKeyboard(); }
+  /// The field shows its placeholder only while it does not hold the keyboard, so the caret never
+  /// stands in the placeholder's words.
+  void expectPlaceholderOnlyAtRest() const {
+    EXPECT_EQ(chat_->getTextField()->getPlaceHolder(), typing() ? "" : "Use keyboard to chat");
+  }
+  void expectOverKeyboard() const {
+    EXPECT_EQ(panelPosition().x, kOverKeyboard.x);
+    EXPECT_NEAR(panelPosition().y, kOverKeyboard.y, 0.5f);
+  }
+  float panelTop() const {
+    const engine::Sprite& panel = *chat_->getPanel();
+    return panel.convertToWorldSpace({0, panel.getContentSize().height}).y;
+  }
   /// The popup as a table shows it with a few lines and the keyboard down.
   void showLines(const std::vector<std::pair<std::string, std::string>>& lines) {
     stage().addChild(engine::LayerColor::create({0, 90, 40, 255}, 480, 320), -1);
@@ -80,11 +95,16 @@ TEST_F(ChatHistoryTest, KeepsTheLastLinesWithoutImmediateRepeats) {
 }
 
 TEST_F(ChatHistoryTest, ATapOnTheFieldRaisesTheKeyboardAndADragDoesNot) {
+  expectPlaceholderOnlyAtRest();
   chat_->show();
   app_.step();
   EXPECT_TRUE(typing());
   EXPECT_EQ(chat_->getAttachedField(), chat_->getTextField());
-  EXPECT_EQ(panelPosition(), kOverKeyboard);
+  expectOverKeyboard();
+  EXPECT_LE(panelTop(), kWindowHeight);
+  expectPlaceholderOnlyAtRest();
+  chat_->keyboardWillShow({});
+  expectOverKeyboard();
   const KRMButton& close = *chat_->getCloseButton();
   const float closeHeight = close.getMenuItem()->getContentSize().height;
   EXPECT_FLOAT_EQ(close.getPosition().y, 320 - 5.5f * closeHeight);
@@ -93,6 +113,7 @@ TEST_F(ChatHistoryTest, ATapOnTheFieldRaisesTheKeyboardAndADragDoesNot) {
   EXPECT_FALSE(typing());
   EXPECT_EQ(chat_->getAttachedField(), nullptr);
   EXPECT_EQ(panelPosition(), kResting);
+  expectPlaceholderOnlyAtRest();
 
   app_.drag(fieldCentre() - engine::Vec2{60, 0}, fieldCentre() + engine::Vec2{60, 0});
   EXPECT_FALSE(typing());
@@ -101,7 +122,7 @@ TEST_F(ChatHistoryTest, ATapOnTheFieldRaisesTheKeyboardAndADragDoesNot) {
   EXPECT_TRUE(chat_->isVisible());
   app_.tapAt(fieldCentre());
   EXPECT_TRUE(typing());
-  EXPECT_EQ(panelPosition(), kOverKeyboard);
+  expectOverKeyboard();
 }
 
 TEST_F(ChatHistoryTest, TheKeyboardGoingDownEmptiesTheFieldAndCloseHidesThePopup) {
