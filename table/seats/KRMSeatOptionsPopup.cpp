@@ -27,6 +27,8 @@ constexpr float kFirstOfTwoDrop = 160;
 constexpr float kSecondButtonDrop = 205;
 constexpr const char* kArabicTitle = "خيارات المقعد";
 constexpr engine::Size kTitleBox{300, 100};
+/// Arabic letters stand larger at one size: at this one the body's lines match the English body's.
+constexpr float kArabicBodySize = 12;
 constexpr int kBasicLevel = 1;
 
 KRMGameEngine* tableClient(const KRMAbstractView& view) {
@@ -84,6 +86,8 @@ void KRMSeatOptionsPopup::popupContent(bool redSide, int kind, int seat, const s
   placeMainButton();
   seat_ = seat;
   setMessage(message);
+  engine::Label& body = *getMessageLabel();
+  body.setFontSize(byLanguage(body.getFontSize(), kArabicBodySize));
   setSeatTitle();
 }
 
