@@ -30,7 +30,9 @@ constexpr engine::Vec2 kTogglePosition{35, 28};
 constexpr int kToggleZ = 1000;
 constexpr engine::Size kCloseSize{150, 60};
 constexpr engine::Size kScrollSize{100, 316.8f};
-constexpr float kContainerScale = 0.7f;
+/// Small enough that six whole tiles stand between the table's bottom strip and the top of the screen, so
+/// that no name is cut before the list is scrolled.
+constexpr float kContainerScale = 0.68f;
 constexpr float kContentMargin = 80;
 constexpr float kTileX = 2;
 constexpr float kPressedScale = 0.0001f;

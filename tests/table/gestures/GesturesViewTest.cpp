@@ -17,6 +17,8 @@ namespace {
 constexpr int kFaceSlapTile = 6;
 constexpr int kHighFiveTile = 2;
 constexpr int kGoodPlayTile = 1;
+constexpr int kClapTile = 0;
+constexpr int kTileCount = 7;
 constexpr engine::Vec2 kToggle{35, 28};
 
 class GesturesViewTest : public ::testing::Test {
@@ -42,6 +44,24 @@ class GesturesViewTest : public ::testing::Test {
   engine::Label* countOf(int tag) {
     engine::Node* back = panel_->getTile(tag)->getNormalImage()->getChildByTag(KRMGesturesView::kTileBackTag);
     return dynamic_cast<engine::Label*>(back->getChildByTag(KRMGesturesView::kCountTag));
+  }
+  engine::Node* nameOf(int tag) {
+    return panel_->getTile(tag)
+        ->getNormalImage()
+        ->getChildByTag(KRMGesturesView::kTileBackTag)
+        ->getChildByTag(KRMGesturesView::kNameTag);
+  }
+  /// Where a tile's name lies against the list's visible band, between the strip at the bottom of the
+  /// table and the top of the screen.
+  enum class Band { Whole, Hidden, Cut };
+  Band band(int tag) {
+    const engine::Node* name = nameOf(tag);
+    const float bottom = name->convertToWorldSpace({0, 0}).y;
+    const float top = name->convertToWorldSpace({0, name->getContentSize().height}).y;
+    const float low = KRMGesturesView::kScrollY;
+    const float high = KRMGesturesView::kHeight;
+    if (bottom >= low && top <= high) return Band::Whole;
+    return top <= low || bottom >= high ? Band::Hidden : Band::Cut;
   }
   bool buyOffered() { return panel_->getBuyButton()->isVisible() && panel_->getBuyButton()->isEnabled(); }
   const std::vector<engine::Ref<engine::Dictionary>>& posts(std::string_view name) {
@@ -136,6 +156,18 @@ TEST_F(GesturesViewTest, ScrollingOrAnotherChoiceTakesTheBuyButtonAway) {
     EXPECT_EQ(back->getChildByTag(KRMGesturesView::kBrightPictureTag)->isVisible(), tag == kFaceSlapTile);
     EXPECT_EQ(back->getChildByTag(KRMGesturesView::kDimPictureTag)->isVisible(), tag != kFaceSlapTile);
   }
+}
+
+TEST_F(GesturesViewTest, TheListShowsNoCutNameAndScrollsToItsLastTile) {
+  open();
+  for (int tag = 0; tag < kTileCount; ++tag) EXPECT_NE(band(tag), Band::Cut) << tag;
+  EXPECT_EQ(band(kFaceSlapTile), Band::Whole);
+  EXPECT_EQ(band(kGoodPlayTile), Band::Whole);
+  EXPECT_EQ(band(kClapTile), Band::Hidden);
+  // Pushed up past its end, the list settles with its last tile whole above the strip.
+  stage_.app().drag({35, 150}, {35, 250});
+  stage_.app().advance(1);
+  EXPECT_EQ(band(kClapTile), Band::Whole);
 }
 
 TEST_F(GesturesViewTest, TheStoresNewCountsReplaceTheOldOnes) {
