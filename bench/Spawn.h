@@ -34,6 +34,7 @@ struct Process {
 inline Process start(const std::string& program, std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), programDir() + "/" + program);
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& text : arguments) argv.push_back(text.data());
   argv.push_back(nullptr);
   Process process;

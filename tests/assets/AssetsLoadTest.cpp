@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -180,8 +181,8 @@ TEST_F(AssetsTest, CardsAreSixtyByEightyFourPoints) {
   ASSERT_TRUE(frames);
   const engine::Ref<engine::Dictionary> ace = frames->getDictionary("AS.png");
   ASSERT_TRUE(ace);
-  const std::string expected = fmt::format("{{{},{}}}", static_cast<int>(60 * kPixelsPerPoint + 0.5f),
-                                           static_cast<int>(84 * kPixelsPerPoint + 0.5f));
+  const std::string expected =
+      fmt::format("{{{},{}}}", std::lround(60 * kPixelsPerPoint), std::lround(84 * kPixelsPerPoint));
   EXPECT_EQ(ace->getString("sourceSize"), expected);
 }
 

@@ -54,8 +54,8 @@ void Journey::forgetStoredChoices() {
   settings.flush();
 }
 
-Journey::Journey(App::Options options)
-    : app_(std::move(options)),
+Journey::Journey(const App::Options& options)
+    : app_(options),
       player_(std::make_unique<TouchPlayer>(
           app_, [this] { return scene(); }, kSeed)) {
   // A new process makes its sound manager afresh, which reads the stored mutes; this process keeps one

@@ -46,7 +46,7 @@ class Journey {
   static constexpr float kMoveSeconds = 120;
 
   Journey() : Journey(App::Options()) {}
-  explicit Journey(App::Options options);
+  explicit Journey(const App::Options& options);
   ~Journey();
   Journey(const Journey&) = delete;
   Journey& operator=(const Journey&) = delete;

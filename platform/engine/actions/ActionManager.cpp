@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
+void ActionManager::addAction(const Ref<Action>& action, Node* target, bool paused) {
   assert(action && target);
   // Running an action that runs already starts it afresh.
   removeAction(action.get());

@@ -15,7 +15,7 @@ class Node;
 class ActionManager {
  public:
   /// Starts `action` on `target`; a paused one waits until the target resumes.
-  void addAction(Ref<Action> action, Node* target, bool paused);
+  void addAction(const Ref<Action>& action, Node* target, bool paused);
   void removeAction(const Action* action);
   void removeAllActionsFromTarget(const Node* target);
   void removeActionByTag(int tag, const Node* target);

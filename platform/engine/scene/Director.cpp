@@ -60,7 +60,7 @@ void Director::applyChange() {
   if (stack_.empty()) endRequested_ = true;  // popping the last scene ends the program
 }
 
-void Director::setRunning(Ref<Scene> scene) {
+void Director::setRunning(const Ref<Scene>& scene) {
   if (scene == running_) return;
   Ref<Scene> old = std::exchange(running_, scene);
   if (old) {

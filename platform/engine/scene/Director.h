@@ -96,7 +96,7 @@ class Director {
 
   Director() = default;
   void applyChange();
-  void setRunning(Ref<Scene> scene);
+  void setRunning(const Ref<Scene>& scene);
   void purge(bool flushSettings);
 
   std::vector<Ref<Scene>> stack_;

@@ -150,10 +150,10 @@ bool Node::isShownOnScreen() const {
   return node->visible_ && node == Director::getInstance().getRunningScene();
 }
 
-Action* Node::runAction(Ref<Action> action) {
+Action* Node::runAction(const Ref<Action>& action) {
   assert(action);
   Action* started = action.get();
-  Director::getInstance().getActionManager().addAction(std::move(action), this, !running_);
+  Director::getInstance().getActionManager().addAction(action, this, !running_);
   return started;
 }
 

@@ -104,7 +104,7 @@ class Node : public Object {
   bool isShownOnScreen() const;
 
   // Actions.
-  Action* runAction(Ref<Action> action);
+  Action* runAction(const Ref<Action>& action);
   void stopAllActions();
   void stopAction(Action* action);
   void stopActionByTag(int tag);

@@ -15,7 +15,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 }
 
 void Node::visitChildren(Renderer& renderer, const AffineTransform& world, bool behind) {
-  for (std::size_t i = 0; i < children_.size(); ++i) {
+  // By index: a child drawn may add children to this node, which would leave an iterator dangling.
+  for (std::size_t i = 0; i < children_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Node* child = children_[i].get();
     if ((child->z_ < 0) == behind) child->visit(renderer, world);
   }

@@ -36,7 +36,7 @@ bool Sprite::init() {
   return Node::init();
 }
 
-bool Sprite::init(Ref<SpriteFrame> frame) {
+bool Sprite::init(const Ref<SpriteFrame>& frame) {
   if (!frame || !init()) return false;
   setDisplayFrame(frame.get());
   return true;

@@ -24,7 +24,7 @@ class Sprite : public Node {
   /// From a frame of the sprite-frame cache; null when no frame has that name.
   static Ref<Sprite> createWithSpriteFrameName(std::string_view name);
   bool init() override;
-  virtual bool init(Ref<SpriteFrame> frame);
+  virtual bool init(const Ref<SpriteFrame>& frame);
 
   void setTexture(Ref<Texture2D> texture);
   Texture2D* getTexture() const { return texture_.get(); }

@@ -196,17 +196,4 @@ void openRoomAndLetIn(DeviceProcess& host, DeviceProcess& joiner) {
   host.answer();
 }
 
-int freeLoopbackPort() {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                     ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-  ::close(socket);
-  EXPECT_TRUE(bound) << "no free loopback port";
-  return bound ? ntohs(address.sin_port) : 0;
-}
-
 }  // namespace dovrin::test

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FreePort.h"
 #include "tests/support/TempFolder.h"
 
 namespace dovrin::test {
@@ -72,8 +73,5 @@ class DeviceProcess {
 /// Both devices start; the host opens a room, the joiner finds it in the list and asks to join, and the
 /// host lets it in. The test fails when the joiner gets no table.
 void openRoomAndLetIn(DeviceProcess& host, DeviceProcess& joiner);
-
-/// A port that nothing on the loopback interface uses now.
-int freeLoopbackPort();
 
 }  // namespace dovrin::test

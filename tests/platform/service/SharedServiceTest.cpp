@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "tests/platform/service/ServiceFixture.h"
+#include "tests/support/FreePort.h"
 
 namespace dovrin::service::test {
 namespace {
@@ -54,17 +55,7 @@ std::string fileText(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-int freePort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-                     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-  close(fd);
-  return bound ? ntohs(address.sin_port) : 0;
-}
+using dovrin::test::freeLoopbackPort;
 
 /// A running process that is not a zombie.
 bool alive(pid_t pid) {
@@ -153,7 +144,7 @@ class SharedService : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(folder_.path().empty());
-    port_ = freePort();
+    port_ = freeLoopbackPort();
     ASSERT_NE(port_, 0);
     std::ofstream(folder_ / "stand-in") << kStandIn;
     fs::permissions(folder_ / "stand-in", fs::perms::owner_all);

@@ -141,6 +141,7 @@ TEST_F(Store, PurchasesAtOnceNeverOverspend) {
   constexpr int kBuyers = 8;
   std::atomic<int> bought = 0;
   std::vector<std::thread> buyers;
+  buyers.reserve(kBuyers);
   for (int n = 0; n < kBuyers; ++n) {
     buyers.emplace_back([this, &bo, &bought] {
       auto client = service_->client();

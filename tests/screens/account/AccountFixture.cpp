@@ -17,9 +17,9 @@ void AccountFixture::SetUp() {
   App::storedSettings().flush();
 }
 
-void AccountFixture::open(App::Options options) {
+void AccountFixture::open(const App::Options& options) {
   app_.reset();
-  app_ = std::make_unique<App>(std::move(options));
+  app_ = std::make_unique<App>(options);
   KRMDovrinUILayer& root = rootOf();
   root.historyAndGotoView(root.getSignUpController());
   app_->step();

@@ -20,7 +20,7 @@ class AccountFixture : public ::testing::Test {
   void SetUp() override;
 
   /// A new app, on the sign-up screen.
-  void open(App::Options options = {});
+  void open(const App::Options& options = {});
   /// Taps the box, which takes the keyboard, and types the text in place of what it held.
   void typeInto(engine::EditBox& box, const std::string& text);
   /// The text of the message popup shown now, or the empty text.

@@ -95,7 +95,7 @@ TEST_F(InvitationPopupTest, TheGroupsComeInTheirOrderAndTheEmptyLabelShowsOnlyWi
 }
 
 TEST_F(InvitationPopupTest, TheModelKeepsTheListsAndAnOpenPopupShowsThemAsTheyCome) {
-  const auto post = [](std::string_view name, const char* key, engine::Ref<engine::Array> list) {
+  const auto post = [](std::string_view name, const char* key, const engine::Ref<engine::Array>& list) {
     const engine::Ref<engine::Dictionary> update = engine::Dictionary::create({{"Total", "1"}});
     if (list) update->set(key, list);
     engine::NotificationCenter::getInstance().post(name, update.get());

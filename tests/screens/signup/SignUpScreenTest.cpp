@@ -31,10 +31,10 @@ const std::vector<std::string_view> kButtonActions = {action::kSignup, action::k
 /// process boots one.
 class SignUpScreenTest : public ::testing::Test {
  protected:
-  void open(App::Options options = {}) {
+  void open(const App::Options& options = {}) {
     App::storedSettings().removeKey(setting::kLanguage);
     App::storedSettings().removeKey(setting::kLanguageButton);
-    app_ = std::make_unique<App>(std::move(options));
+    app_ = std::make_unique<App>(options);
     show();
   }
 

@@ -1,6 +1,7 @@
 #include "tests/screens/start_screens/LocationsService.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -49,10 +50,11 @@ LocationsService::LocationsService(int status, std::string reply)
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-  ::listen(listener_, SOMAXCONN);
-  ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-  port_ = ntohs(address.sin_port);
+  const bool listens = ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                       ::listen(listener_, SOMAXCONN) == 0 &&
+                       ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+  EXPECT_TRUE(listens) << "the locations service found no loopback port";
+  port_ = listens ? ntohs(address.sin_port) : 0;
   thread_ = std::thread([this] { serve(); });
 }
 

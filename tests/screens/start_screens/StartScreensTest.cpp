@@ -122,7 +122,9 @@ TEST(Splash, AFailedLocationsRequestChangesNothing) {
   App::storedSettings().setStringForKey(setting::kLocationsData, kept);
   LocationsService service(500, "[]");
   App app(App::Options{.settings = {{kNetworkSetting, "off"}, {kLocationsSetting, service.address()}}});
-  const engine::Ref<engine::Dictionary> before = modelLocations();
+  // A copy: the model may take another dictionary, which the test must tell from this one.
+  const engine::Ref<engine::Dictionary> before =
+      modelLocations();  // NOLINT(performance-unnecessary-copy-initialization)
   ASSERT_TRUE(app.stepUntil([&] {
     return awaitReplies() && !service.requests().empty() &&
            engine::HttpClient::getInstance().openRequests() == 0;

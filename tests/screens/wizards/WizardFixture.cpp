@@ -1,5 +1,7 @@
 #include "tests/screens/wizards/WizardFixture.h"
 
+#include <algorithm>
+
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
 #include "screens/setup/KRMBackgroundSelectorView.h"
@@ -89,9 +91,10 @@ WizardTest::Request WizardTest::tapForRequest(const engine::Node& node, std::str
 }
 
 WizardTest::Request WizardTest::lastRequest(std::string_view action) const {
-  for (auto it = requests().rbegin(); it != requests().rend(); ++it)
-    if (it->at("action") == action) return *it;
-  return {};
+  const auto& all = requests();
+  const auto found = std::find_if(all.rbegin(), all.rend(),
+                                  [&](const Request& each) { return each.at("action") == action; });
+  return found != all.rend() ? *found : Request{};
 }
 
 }  // namespace dovrin::test

@@ -22,23 +22,11 @@
 #include "services/lobby/KRMLobby.h"
 #include "tests/screens/wizards/WizardFixture.h"
 #include "tests/support/App.h"
+#include "tests/support/FreePort.h"
 #include "tests/support/Screens.h"
 
 namespace dovrin::test {
 namespace {
-
-/// A port that nothing uses now, as the system hands one out, so that tests run side by side do not meet.
-int freePort() {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  ::bind(socket, reinterpret_cast<sockaddr*>(&address), size);
-  ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-  ::close(socket);
-  return ntohs(address.sin_port);
-}
 
 /// Frames until `done` holds; false when `seconds` of real time pass first: the Java side's sockets and
 /// discovery work in real time, however fast the frame clock runs.
@@ -55,7 +43,7 @@ class WizardRoadTest : public ::testing::Test {
  protected:
   WizardRoadTest()
       : app_(App::Options{.settings = {{"dovrin.wifi.address", "127.0.0.1"},
-                                       {"dovrin.wifi.port", std::to_string(freePort())}}}) {}
+                                       {"dovrin.wifi.port", std::to_string(freeLoopbackPort())}}}) {}
 
   /// The WiFi tile, then create on the local menu: the host's wizard, once the room is up.
   KRMCreateGameView* openHostWizard() {

@@ -243,12 +243,22 @@ TEST_P(SceneIndicatorsPicture, AnOfflineGamesBidsAndFirstFullTrick) {
   ASSERT_TRUE(table.scene());
   KRMDovrinGameLayer& scene = *table.scene();
   // Two bids stand on the table before anyone plays.
-  ASSERT_TRUE(
-      table.app().stepUntil([&] { return bidsOnTheTable(scene) >= 2 || (actByTouch(table) && false); }, 60))
+  ASSERT_TRUE(table.app().stepUntil(
+      [&] {
+        if (bidsOnTheTable(scene) >= 2) return true;
+        actByTouch(table);
+        return false;
+      },
+      60))
       << "no bids were drawn";
   screenshot(table.app(), std::string("table_bidding_") + GetParam());
   const bool full = table.app().stepUntil(
-      [&] { return cardsOnTheTable(*table.scene()) == 4 || (actByTouch(table) && false); }, 600);
+      [&] {
+        if (cardsOnTheTable(*table.scene()) == 4) return true;
+        actByTouch(table);
+        return false;
+      },
+      600);
   ASSERT_TRUE(full) << "no trick of four cards was played";
   screenshot(table.app(), std::string("table_first_trick_") + GetParam());
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/engine/backend/gl/Texture2D.h"
@@ -28,7 +29,7 @@ class WidgetStage : public ::testing::Test {
   engine::Layer& stage() { return *stage_; }
   /// Frames of the clock, counted from a whole number of seconds: a tick is due on the frame that
   /// completes its interval, so checking half an interval later leaves room for rounding.
-  void stepSeconds(float seconds) { app_.step(static_cast<int>(seconds * kFramesPerSecond + 0.5f)); }
+  void stepSeconds(float seconds) { app_.step(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
   /// How many pictures the next frame sends to GL.
   unsigned long uploadsOfNextFrame() {
     const unsigned long before = engine::Texture2D::uploadCount();

@@ -23,6 +23,7 @@ class ScoreSheetHolderTest : public SheetStage {
   KRMScoresTab& scores() { return *holder_->getScoreSheet()->getScoresTab(); }
   std::vector<std::string> names() {
     std::vector<std::string> shown;
+    shown.reserve(KRMScoresTab::kNames);
     for (int i = 0; i < KRMScoresTab::kNames; ++i) shown.push_back(scores().getNameLabel(i)->getString());
     return shown;
   }

@@ -114,6 +114,12 @@ GLuint makeIndexBuffer() {
   return buffer;
 }
 
+/// A vertex attribute's place in the bound buffer, which GL takes where a pointer stands.
+const void* bufferOffset(std::size_t offset) {
+  return reinterpret_cast<const void*>(
+      offset);  // NOLINT(performance-no-int-to-ptr): an offset, not an address
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -246,11 +252,11 @@ void Renderer::Impl::flush() {
   glEnableVertexAttribArray(kTexCoordSlot);
   glEnableVertexAttribArray(kColorSlot);
   glVertexAttribPointer(kPositionSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, x)));
+                        bufferOffset(offsetof(Vertex, x)));
   glVertexAttribPointer(kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, u)));
+                        bufferOffset(offsetof(Vertex, u)));
   glVertexAttribPointer(kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, r)));
+                        bufferOffset(offsetof(Vertex, r)));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture->bindName());
   applyBlend(blend);

@@ -10,24 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/support/FreePort.h"
+
 namespace engine::testing {
 namespace {
 
-/// A port that was free a moment ago on the loopback interface.
-int freeLoopbackPort() {
-  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  int port = 0;
-  if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-    port = ntohs(address.sin_port);
-  }
-  ::close(probe);
-  return port;
-}
+using dovrin::test::freeLoopbackPort;
 
 /// Reads the child's output until it prints "ACCEPT", the sign that it listens.
 bool waitForAccept(int output) {
