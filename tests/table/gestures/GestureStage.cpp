@@ -14,7 +14,7 @@ constexpr int kOnTop = 1000;
 
 }  // namespace
 
-GestureStage::GestureStage(std::vector<std::string> names, std::string language)
+GestureStage::GestureStage(const std::vector<std::string>& names, std::string language)
     : app_(App::Options{.language = std::move(language)}),
       layer_(engine::Layer::create()),
       recorder_(engine::create<Recorder>()) {

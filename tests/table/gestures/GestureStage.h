@@ -14,7 +14,7 @@ namespace dovrin::test {
 
 class GestureStage {
  public:
-  explicit GestureStage(std::vector<std::string> names, std::string language = "en");
+  explicit GestureStage(const std::vector<std::string>& names, std::string language = "en");
   ~GestureStage();
   GestureStage(const GestureStage&) = delete;
   GestureStage& operator=(const GestureStage&) = delete;
