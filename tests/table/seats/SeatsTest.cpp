@@ -40,6 +40,7 @@ float distance(const engine::Rect& a, const engine::Rect& b) {
 
 std::vector<int> optionTypes(KRMDovrinGameLayer& scene) {
   std::vector<int> types;
+  types.reserve(KRMDovrinGameLayer::kSeats);
   for (int seat = 0; seat < KRMDovrinGameLayer::kSeats; ++seat)
     types.push_back(scene.getSeatOptions(seat)->getOptionType());
   return types;

@@ -21,7 +21,7 @@
 namespace dovrin::test {
 namespace {
 
-engine::Ref<KRMUILayer> layerWith(std::vector<std::string> values) {
+engine::Ref<KRMUILayer> layerWith(const std::vector<std::string>& values) {
   engine::Ref<KRMUILayer> layer = KRMUILayer::create();
   layer->setFloatingValues(values);
   return layer;
