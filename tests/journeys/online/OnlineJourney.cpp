@@ -30,6 +30,10 @@ constexpr char kTopBarSettings[] = "Misc/setting_button.png";
 constexpr int kTapsPastHints = 4;
 /// Long enough for a menu's opening animation to end.
 constexpr float kSettleSeconds = 1;
+/// How long the web requests must have been quiet before an app goes: one answered may lead to the next.
+constexpr int kQuietFrames = 30;
+
+bool requestsInFlight() { return KRMAndHttpClient::isLoading() || KRMFriendListFetcherBridge::isLoading(); }
 
 }  // namespace
 
@@ -67,6 +71,12 @@ OnlineJourney::OnlineJourney() : serviceLogPath_(folder_ / "service.log") {
 }
 
 OnlineJourney::~OnlineJourney() {
+  // The next app of this process would take an answer to this app's request as its own (a refresh that the
+  // service, gone by then, never answered reads as a failed login), so the app goes once its requests are in.
+  if (journey_) {
+    int quiet = 0;
+    waitFor([&] { return (quiet = requestsInFlight() ? 0 : quiet + 1) >= kQuietFrames; });
+  }
   journey_.reset();
   service_.reset();
 }
@@ -141,7 +151,7 @@ void OnlineJourney::logOut() {
     return rootOf().getSettingsPopup() && rootOf().getSettingsPopup()->isVisible();
   };
   // The menu's requests are answered first, so that no reply remakes the menu under the tap.
-  const auto idle = [] { return !KRMAndHttpClient::isLoading() && !KRMFriendListFetcherBridge::isLoading(); };
+  const auto idle = [] { return !requestsInFlight(); };
   for (int tap = 0; tap < kTapsPastHints && !menuShown(); ++tap) {
     ASSERT_TRUE(waitFor([&] {
       journey_->closeHint();

@@ -59,7 +59,7 @@ void tourTheAccountScreens(const std::string& language) {
   journey.open({}, language);
   App& app = journey.app();
   ASSERT_NO_FATAL_FAILURE(journey.tapStart());
-  ASSERT_TRUE(journey.reach<KRMSignUpScreenController>());
+  ASSERT_TRUE(journey.reach<KRMSignUpScreenController>()) << journey.journey().onScreen();
 
   ASSERT_NO_FATAL_FAILURE(journey.logIn("nobody@example.com", "not-a-member"));
   const std::string refused = localizedText(TextId::IncorrectEmailOrPassword);
