@@ -22,9 +22,9 @@ Ref<Sprite> Sprite::createWithTexture(Ref<Texture2D> texture, const Rect& rect) 
   return createWithSpriteFrame(SpriteFrame::create(std::move(texture), rect));
 }
 
-Ref<Sprite> Sprite::createWithSpriteFrame(Ref<SpriteFrame> frame) {
+Ref<Sprite> Sprite::createWithSpriteFrame(const Ref<SpriteFrame>& frame) {
   if (!frame) return nullptr;
-  return engine::create<Sprite>(std::move(frame));
+  return engine::create<Sprite>(frame);
 }
 
 Ref<Sprite> Sprite::createWithSpriteFrameName(std::string_view name) {

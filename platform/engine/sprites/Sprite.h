@@ -20,7 +20,7 @@ class Sprite : public Node {
   static Ref<Sprite> create(std::string_view file);
   static Ref<Sprite> createWithTexture(Ref<Texture2D> texture);
   static Ref<Sprite> createWithTexture(Ref<Texture2D> texture, const Rect& rect);
-  static Ref<Sprite> createWithSpriteFrame(Ref<SpriteFrame> frame);
+  static Ref<Sprite> createWithSpriteFrame(const Ref<SpriteFrame>& frame);
   /// From a frame of the sprite-frame cache; null when no frame has that name.
   static Ref<Sprite> createWithSpriteFrameName(std::string_view name);
   bool init() override;

@@ -45,7 +45,7 @@ void MenuItemLabel::selected() {
   label_->stopActionByTag(kZoomActionTag);
   Ref<Action> zoom = ScaleTo::create(kZoomSeconds, restScale_ * kPressedZoom);
   zoom->setTag(kZoomActionTag);
-  label_->runAction(std::move(zoom));
+  label_->runAction(zoom);
 }
 
 void MenuItemLabel::unselected() {

@@ -73,7 +73,7 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
                                            self->onScrolled();
                                          })});
   spring->setTag(kSpringActionTag);
-  container_->runAction(std::move(spring));
+  container_->runAction(spring);
 }
 
 Vec2 ScrollView::minContainerOffset() const {

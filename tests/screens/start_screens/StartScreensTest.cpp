@@ -123,8 +123,8 @@ TEST(Splash, AFailedLocationsRequestChangesNothing) {
   LocationsService service(500, "[]");
   App app(App::Options{.settings = {{kNetworkSetting, "off"}, {kLocationsSetting, service.address()}}});
   // A copy: the model may take another dictionary, which the test must tell from this one.
-  const engine::Ref<engine::Dictionary> before =
-      modelLocations();  // NOLINT(performance-unnecessary-copy-initialization)
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+  const engine::Ref<engine::Dictionary> before = modelLocations();
   ASSERT_TRUE(app.stepUntil([&] {
     return awaitReplies() && !service.requests().empty() &&
            engine::HttpClient::getInstance().openRequests() == 0;

@@ -116,8 +116,8 @@ GLuint makeIndexBuffer() {
 
 /// A vertex attribute's place in the bound buffer, which GL takes where a pointer stands.
 const void* bufferOffset(std::size_t offset) {
-  return reinterpret_cast<const void*>(
-      offset);  // NOLINT(performance-no-int-to-ptr): an offset, not an address
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset, not an address.
+  return reinterpret_cast<const void*>(offset);
 }
 
 }  // namespace
