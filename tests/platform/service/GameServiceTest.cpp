@@ -21,6 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kLongestGame = std::chrono::minutes(3);
+constexpr std::size_t kMessagesShown = 40;
 
 /// Every hand message a client got was for its own seat.
 bool onlyOwnHands(const GameClient& client, int gameId, int seat) {
@@ -30,12 +31,23 @@ bool onlyOwnHands(const GameClient& client, int gameId, int seat) {
   });
 }
 
-/// Steps the players until `done` holds; false when the longest game passes first.
+/// Steps the players until `done` holds; false when the longest game passes first or a player's connection
+/// is closed.
 bool playUntil(const std::vector<TablePlayer*>& players, const std::function<bool()>& done) {
   const auto deadline = Clock::now() + kLongestGame;
   while (!done()) {
-    if (Clock::now() > deadline) return false;
-    for (TablePlayer* player : players) player->step();
+    if (Clock::now() > deadline) {
+      ADD_FAILURE() << "no end in the time of the longest game; the last messages of the first player:\n"
+                    << players.front()->lastMessages(kMessagesShown);
+      return false;
+    }
+    for (TablePlayer* player : players) {
+      player->step();
+      if (!player->connected()) {
+        ADD_FAILURE() << "the service closed a player's connection";
+        return false;
+      }
+    }
   }
   return true;
 }
@@ -202,7 +214,20 @@ TEST_F(GameTables, AGameDrawnByAVoteStartsTheNextGameFromNothing) {
     const std::vector<std::string>& got = table.alice->received();
     return std::count_if(got.begin(), got.end(), [&](const std::string& m) { return m.starts_with(prefix); });
   };
-  ASSERT_TRUE(playUntil({&alice, &bob}, [&] { return count(g + "97") >= 1; }));
+  // Plays until `hands` hands have ended with the game going on. A hand that decides the game (a bid of 13)
+  // ends it with no such end, and the owner starts the next game.
+  const auto playHands = [&](std::ptrdiff_t hands) {
+    for (;;) {
+      if (!playUntil({&alice, &bob},
+                     [&] { return count(g + "97") >= hands || (alice.gameOver() && bob.gameOver()); }))
+        return false;
+      if (count(g + "97") >= hands) return true;
+      table.alice->send(g + "40,0");
+      alice.playOn();
+      bob.playOn();
+    }
+  };
+  ASSERT_TRUE(playHands(1));
   table.alice->send(g + "601," + a);
   ASSERT_TRUE(table.bob->waitForPrefix(g + "15,7,0,1,|," + a));
   table.bob->send(g + "601," + b + ",1");
@@ -213,7 +238,7 @@ TEST_F(GameTables, AGameDrawnByAVoteStartsTheNextGameFromNothing) {
     ASSERT_TRUE(player->step()) << "the draw ended the game";
     player->playOn();
   }
-  ASSERT_TRUE(playUntil({&alice, &bob}, [&] { return count(g + "97") >= 2; }));
+  ASSERT_TRUE(playHands(2));
   // The sheet of the hand that ended: rows of four numbers (red's hand score and total, blue's), where a
   // hand of passes scores nothing; before it there are only such hands of the new game.
   const std::vector<std::string>& got = table.alice->received();
@@ -250,8 +275,9 @@ TEST_F(GameTables, TheComputerPlaysOnForAMemberWhoQuitsDropsOrIsSentAway) {
     TablePlayer alice(*table.alice, table.gameId, 0, memberId("alice"));
     const auto handEnded = [&] {
       return std::any_of(
-          table.alice->received().begin(), table.alice->received().end(),
-          [&](const std::string& message) { return message == g + "97" || message == g + "93"; });
+          table.alice->received().begin(), table.alice->received().end(), [&](const std::string& message) {
+            return message == g + "97" || message == g + "93" || message.starts_with(g + "91,");
+          });
     };
     EXPECT_TRUE(playUntil({&alice}, handEnded));
   }

@@ -63,6 +63,14 @@ void TablePlayer::take(const std::string& message) {
   }
 }
 
+std::string TablePlayer::lastMessages(std::size_t count) const {
+  const std::vector<std::string>& received = client_.received();
+  std::string lines;
+  for (std::size_t at = received.size() - std::min(count, received.size()); at < received.size(); ++at)
+    lines += received[at] + "\n";
+  return lines;
+}
+
 /// The turn timer ran out: the app asks what to play.
 void TablePlayer::onRequest(int kind) {
   asked_ = kind;

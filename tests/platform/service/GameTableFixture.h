@@ -38,6 +38,10 @@ class TablePlayer {
   /// Goes on to the next game after the end of one.
   void playOn() { gameOver_.reset(); }
   int movesMade() const { return moves_; }
+  /// Whether the service still holds this seat's connection.
+  bool connected() const { return client_.connected(); }
+  /// What came for this seat, the last `count` messages, a line each.
+  std::string lastMessages(std::size_t count) const;
 
  private:
   void take(const std::string& message);

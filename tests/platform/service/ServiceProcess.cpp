@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,8 @@ int portAfter(const std::string& text, std::string_view line) {
 }
 
 [[noreturn]] void runChild(int out, const std::string& dataDir, const std::string& logFile) {
+  // A test that dies leaves no service behind.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   dup2(out, STDOUT_FILENO);
   const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
   if (log >= 0) dup2(log, STDERR_FILENO);
