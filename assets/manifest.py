@@ -207,7 +207,7 @@ PANELS = [
     ("bg_pattern.jpg", (480, 320), ui.gradient_ground),
     ("Misc/friendslist_bg_bottom.png", (480, 88), ui.bottom_bar),
     ("SettingsPage/bgpanel_bottom.png", (480, 56), ui.bottom_bar),
-    ("StoreScene/topBar.png", (480, 50), ui.bar()),
+    ("StoreScene/topBar.png", (480, 50), ui.store_bar),
     ("StoreScene/sideBar.png", (104, 270), ui.side_panel("left")),
     ("StoreScene/shopCategory.png", (96, 46), ui.teal_tile),
     ("StoreScene/itemBackground.png", (124, 184), ui.dark_panel()),

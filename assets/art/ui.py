@@ -114,6 +114,21 @@ def info_bar(w, h, words=None, lang="en"):
     return body + progress_groove(*INFO_PROGRESS) + level_badge(*INFO_LEVEL)
 
 
+# Where the store's top bar shows the grape leaves, the crystals and the score: the middle of each value in the
+# bar's own points from its top-left corner. The view centres their 30-point boxes at 294 in a bar that stands
+# from 270 to 320, and a box writes its line at its top.
+STORE_VALUES = ((185, icons.grape_leaf), (255, icons.crystal), (330, gold_trophy))
+STORE_VALUE_Y = 17
+
+
+def store_bar(w, h, words=None, lang="en"):
+    """The store's top bar: the night bar with a pocket behind each of the member's values, named by its symbol."""
+    body = bar()(w, h, words, lang)
+    for cx, icon in STORE_VALUES:
+        body += value_pocket(cx, STORE_VALUE_Y, icon)
+    return body
+
+
 def value_pocket(cx, cy, icon, size=14, height=18, gap=3, pad=2.5):
     """A pocket for a number centred on (cx, cy), with room on its left for the symbol."""
     left = cx - INFO_NUMBER_HALF - gap - size - pad
