@@ -34,15 +34,18 @@ std::optional<bool> trueOrFalse(const std::string& text) {
 
 std::string message(std::string_view text) { return JsonReply().set("Message", text).dump(); }
 
-/// One entry of the friend list: the friend's record, nickname, picture and social-network id; never at a
-/// table, since this service knows of none. The picture is named on the port the request came in on.
+/// One entry of the friend list: the friend's record, nickname, score, country, picture and social-network
+/// id; never at a table, since this service knows of none. The picture is named on the port the request came
+/// in on.
 JsonReply friendEntry(const Member& member, int localPort) {
   JsonReply record;
   record.set("Id", member.id).set("ScreenName", member.screenName).set("Level", member.level);
   record.set("OnlineStatus", member.lastActivity >= onlineSince() ? kOnline : kOffline);
+  record.set("GamesWon", member.gamesWon).set("GamesLost", member.gamesLost);
   JsonReply entry;
   entry.setObject("Member", std::move(record)).setBool("InGame", false).set("GameId", kNoGame);
   entry.set("ScreenName", member.screenName).set("MemberImage", memberPictureTemplate(localPort, member.id));
+  entry.set("Score", member.score).set("Country", member.location);
   if (!member.facebookId.empty()) entry.set("FbId", member.facebookId);
   return entry;
 }

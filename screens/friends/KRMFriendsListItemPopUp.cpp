@@ -34,6 +34,9 @@ constexpr float kIconShare = 0.35f;
 constexpr float kArabicIconShare = 0.32f;
 constexpr float kCaptionShare = 0.15f;
 constexpr float kValueX = 95;
+/// The status stands 5 points left of the figures below it, so that "Offline" at its size ends inside its
+/// panel's rim rather than on it.
+constexpr float kStatusX = 90;
 constexpr float kArabicStatusX = 85;
 constexpr float kLevelCaptionInset = 15;
 constexpr float kArabicLevelCaptionInset = 5;
@@ -165,7 +168,7 @@ void KRMFriendsListItemPopUp::buildStats() {
     mask_->addChild(statusIcon_);
   }
   status_ = engine::Ref<engine::Label>(addText(localizedText(TextId::Offline),
-                                               {byLanguage(kValueX, kArabicStatusX), rows[0]},
+                                               {byLanguage(kStatusX, kArabicStatusX), rows[0]},
                                                byLanguage(kStatusSize, kArabicStatusSize)));
   const float captionSize = byLanguage(kCaptionSize, kArabicCaptionSize);
   const float levelX =

@@ -61,6 +61,11 @@ TEST_F(Social, TwoMembersBefriendThroughARequestAndEitherCanEndIt) {
     EXPECT_EQ(textOf(record, "Id"), other);
     EXPECT_EQ(textOf(record, "OnlineStatus"), "1");
     EXPECT_FALSE(textOf(record, "Level").empty());
+    // The friend's card shows the friend's own figures, which the app takes only as texts.
+    EXPECT_EQ(textOf(record, "GamesWon"), "0");
+    EXPECT_EQ(textOf(record, "GamesLost"), "0");
+    EXPECT_EQ(textOf(entry, "Score"), "0");
+    EXPECT_TRUE(json_is_string(json_object_get(entry, "Country")));
   }
 
   restart();

@@ -41,6 +41,7 @@ class FriendsTour : public FriendsTest {
     const std::string me = registerMember("Samir" + language_);
     for (const char* name : {"Lina", "Omar", "Rami", "Hala", "Yusuf", "Nour", "Karim", "Dana"})
       befriend(me, registerMember(name + language_));
+    loadProfileOf(me);
     KRMFriendsList& full = openMenu(me, "Samir");
     ASSERT_EQ(full.getFriendListItems().size(), 8u);
     ASSERT_TRUE(drainUntil([&] { return controller().getRequestsInFlight().empty(); }));

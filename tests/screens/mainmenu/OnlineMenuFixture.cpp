@@ -10,6 +10,7 @@
 #include "platform/engine/scene/Director.h"
 #include "screens/menus/KRMGamesPollerController.h"
 #include "services/model/KRMModel.h"
+#include "services/rest/ReplyParser.h"
 #include "tests/screens/home/HomeFixture.h"
 
 namespace dovrin::test {
@@ -100,6 +101,14 @@ KRMMainMenuView& OnlineMenuTest::showMenuAs(const std::string& memberId, const s
   KRMMainMenuView* menu = controller().getMenuView();
   EXPECT_NE(menu, nullptr);
   return *menu;
+}
+
+void OnlineMenuTest::loadProfileOf(const std::string& memberId) {
+  const httplib::Result reply = client_->Post("/v0.1/members/" + memberId + "?InfoLevel=Private", "", kJson);
+  ASSERT_TRUE(reply) << "the service did not answer";
+  const engine::Ref<engine::Dictionary> profile = parseReply(reply->body);
+  ASSERT_NE(profile, nullptr) << reply->body;
+  member().SetData(*profile);
 }
 
 bool OnlineMenuTest::drainUntil(const std::function<bool()>& done) {

@@ -40,6 +40,8 @@ class OnlineMenuTest : public ::testing::Test {
 
   /// The member is the app's signed-in one, and the online menu is shown.
   KRMMainMenuView& showMenuAs(const std::string& memberId, const std::string& name);
+  /// The member model takes the member's private profile from the real service, as a login does.
+  void loadProfileOf(const std::string& memberId);
   KRMMainMenuViewController& controller() { return *rootOf().getMainMenuController(); }
   KRMUserModel& member();
   /// Runs frames that take no time on the clock until `done` holds, so that replies come in and no timer

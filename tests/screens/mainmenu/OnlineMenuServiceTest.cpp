@@ -229,10 +229,7 @@ class Tour : public OnlineMenuServiceTest {
     EXPECT_TRUE(app_.saveScreenshot(languageOfThisTest() + "_" + std::to_string(next_++) + "_" + name));
   }
   void walk() {
-    // The values that a login brings from the member's profile, for the top bar to show.
-    member().setGrapeLeaves(profileText("GrapeLeaves"));
-    member().setCrystals(profileText("Crystals"));
-    member().setScore(profileText("Score"));
+    loadProfileOf(me_);
     openMenu();
     KRMMainMenuView& menu = *controller().getMenuView();
     expectOnScreenAndApart({{"join", itemOf(menu.getJoinButton())},
