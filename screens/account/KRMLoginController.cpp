@@ -36,20 +36,23 @@ void KRMLoginController::initialize() { loader_ = KRMURLLoader::Create(this); }
 
 void KRMLoginController::constructView() {
   setView(KRMBaseView::createWithController<KRMLoginView>(this).get());
-  step_ = kAuthentication;
+  if (!busy_) step_ = kAuthentication;  // a refresh answered after the form opens is still a refresh
 }
 
 KRMLoginView* KRMLoginController::getLoginView() const { return dynamic_cast<KRMLoginView*>(getView()); }
 
 void KRMLoginController::verifyLogin(const std::string& email, const std::string& password,
                                      const std::string& fbId) {
-  step_ = kAuthentication;
+  // The awaited step changes only as the request is sent: a reply in flight is read by its own step.
   if (email.empty() || password.empty()) {
     navigate(action::kLoginError, {{"message", localizedText(TextId::EmailOrPasswordEmpty)},
                                    {"title", localizedText(TextId::Error)}});
     return;
   }
-  if (busy_) return;  // the road's own request in flight; another screen's does not hold the member back
+  if (busy_) {  // the road's own request in flight; another screen's does not hold the member back
+    if (step_ == kProfileRefresh) waitingLogin_ = WaitingLogin{email, password, fbId};
+    return;
+  }
   guest_ = false;
   engine::Ref<engine::Dictionary> body =
       fbId.empty() ? engine::Dictionary::create({{"Email", email}, {"Password", password}})
@@ -77,10 +80,20 @@ void KRMLoginController::send(int step, const RestRequest& request) {
   loader_->Load(request);
 }
 
+void KRMLoginController::sendWaitingLogin() {
+  if (!waitingLogin_) return;
+  const WaitingLogin login = std::move(*waitingLogin_);
+  waitingLogin_.reset();
+  verifyLogin(login.email, login.password, login.fbId);
+}
+
 void KRMLoginController::OnLoadData(ResponderDelegate* /*sender*/,
                                     const engine::Ref<engine::Dictionary>& reply) {
   busy_ = false;
-  if (!reply || reply->empty()) return;
+  if (!reply || reply->empty()) {
+    if (step_ == kProfileRefresh) sendWaitingLogin();
+    return;
+  }
   switch (step_) {
     case kAuthentication:
       onAuthentication(*reply);
@@ -93,6 +106,7 @@ void KRMLoginController::OnLoadData(ResponderDelegate* /*sender*/,
       break;
     case kProfileRefresh:
       if (!guest_) getModel()->getuserModel()->SetData(*reply);
+      sendWaitingLogin();
       break;
     default:
       break;
@@ -170,7 +184,7 @@ void KRMLoginController::OnLoadError(int /*code*/) {
   busy_ = false;
   // The profile asked for again after a login is no login: when it fails, the member stays signed in with
   // the profile as it was, and the screen shown is left alone.
-  if (step_ == kProfileRefresh) return;
+  if (step_ == kProfileRefresh) return sendWaitingLogin();
   setPassword("");
   if (guest_) {
     navigate(action::kGuestLoginError,

@@ -5,6 +5,7 @@
 // profile and to create a guest account.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/kit/KRMBaseController.h"
@@ -40,7 +41,8 @@ class KRMLoginController : public KRMBaseController, public ResponderDelegate {
   TYPE_OF_LOGIN_OR_SIGNUP getControllerType() const { return type_; }
 
   /// Logs in with the e-mail and password, or, when `fbId` is not empty, with that social-network id.
-  /// Empty fields are an error; while any request is in flight nothing happens.
+  /// Empty fields are an error. While a request of the road is in flight nothing happens; a login asked for
+  /// while the profile is being refreshed is sent once the refresh is answered.
   void verifyLogin(const std::string& email, const std::string& password, const std::string& fbId = "");
   /// Asks the service for a guest account of the gender (1 male, 0 female).
   void createGuestUser(int gender);
@@ -75,6 +77,8 @@ class KRMLoginController : public KRMBaseController, public ResponderDelegate {
   /// "loginError" with the message.
   static void reportError(std::string_view errorType, std::string_view message);
   void send(int step, const RestRequest& request);
+  /// Sends the login that waited for a profile refresh, if one did.
+  void sendWaitingLogin();
 
   bool guest_ = false;
   int step_ = kAuthentication;
@@ -83,6 +87,11 @@ class KRMLoginController : public KRMBaseController, public ResponderDelegate {
   TYPE_OF_LOGIN_OR_SIGNUP type_ = TYPE_OF_LOGIN_OR_SIGNUP::NotSet;
   std::string userName_;
   std::string password_;
+  /// A login asked for while a profile refresh was in flight: e-mail, password and social-network id.
+  struct WaitingLogin {
+    std::string email, password, fbId;
+  };
+  std::optional<WaitingLogin> waitingLogin_;
   std::string fbId_;
 };
 

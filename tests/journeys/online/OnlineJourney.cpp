@@ -71,18 +71,23 @@ OnlineJourney::OnlineJourney() : serviceLogPath_(folder_ / "service.log") {
 }
 
 OnlineJourney::~OnlineJourney() {
-  // The next app of this process would take an answer to this app's request as its own (a refresh that the
-  // service, gone by then, never answered reads as a failed login), so the app goes once its requests are in.
+  close();
+  service_.reset();
+}
+
+// The next app of this process would take an answer to this app's request as its own (a refresh after a
+// registration, answered once the next app is up, reads to it as a failed login), so the app goes once its
+// requests are in.
+void OnlineJourney::close() {
   if (journey_) {
     int quiet = 0;
     waitFor([&] { return (quiet = requestsInFlight() ? 0 : quiet + 1) >= kQuietFrames; });
   }
   journey_.reset();
-  service_.reset();
 }
 
 Journey& OnlineJourney::open(std::map<std::string, std::string> settings, std::string language) {
-  journey_.reset();
+  close();
   settings[kRestSetting] = "http://127.0.0.1:" + std::to_string(service_->port());
   journey_ = std::make_unique<Journey>(
       App::Options{.language = std::move(language), .settings = std::move(settings)});

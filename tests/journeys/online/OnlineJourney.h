@@ -51,8 +51,8 @@ class OnlineJourney {
 
   /// A new app told the service's address, with more settings of the Java side; the one before ends first.
   Journey& open(std::map<std::string, std::string> settings = {}, std::string language = "en");
-  /// Ends the app, as closing its window does.
-  void close() { journey_.reset(); }
+  /// Ends the app, as closing its window does, once its web requests are answered.
+  void close();
   Journey& journey() { return *journey_; }
   App& app() { return journey_->app(); }
   service::test::ServiceProcess& service() { return *service_; }

@@ -16,6 +16,9 @@
 #include "platform/host/JavaMachine.h"
 #include "screens/account/AccountValues.h"
 #include "screens/account/KRMLoginController.h"
+#include "screens/root/KRMDovrinUILayer.h"
+#include "services/model/KRMModel.h"
+#include "services/model/KRMUserModel.h"
 #include "tests/screens/account/AccountFixture.h"
 #include "tests/screens/start/LoopbackRestService.h"
 
@@ -49,6 +52,10 @@ class LoginRoad : public AccountFixture {
     rootOf().getLoginController()->verifyLogin(kEmail, kPassword);
     EXPECT_TRUE(waitFor([this] { return log_.saw(action::kLoginError) || log_.saw(action::kLoginSuccess); }))
         << testing::PrintToString(log_.actions());
+    return roadOf(service);
+  }
+  /// The requests of the login road that the service received, in order.
+  static Paths roadOf(const LoopbackRestService& service) {
     Paths road;
     for (const std::string& path : service.paths())
       if (path == kAuthentication || path == kProfile || path == kAddress) road.push_back(path);
@@ -120,6 +127,28 @@ TEST_F(LoginRoad, AMemberSignsInAtTheGameServiceNamedOrTheDefaultOneAndIsRemembe
     ASSERT_TRUE(stored.flush());
     EXPECT_EQ(fileText(stored.path()).find(kPassword), std::string::npos) << "the password is stored";
   }
+}
+
+/// A refresh of the profile may still be in flight as the login form opens and the player logs in: its
+/// reply is no refusal of the login, which is sent once the refresh is answered.
+TEST_F(LoginRoad, ALoginAskedForDuringAProfileRefreshFollowsItAndIsNotRefusedByItsReply) {
+  open({.settings = {{kRestSetting, "http://127.0.0.1:1"}}});
+  LoopbackRestService service({{kAuthentication, "10001"},
+                               {kProfile, kProfileReply},
+                               {kAddress, R"({"ServerName":"127.0.0.1","Port":"1"})"}});
+  host::JavaMachine::setProperty(kRestSetting, service.address());
+  KRMDovrinUILayer::sharedModel()->getuserModel()->setMemberID("10001");
+  KRMLoginController& login = *rootOf().getLoginController();
+  service.hold(kProfile);
+  login.getUpdatedProfileDetails();
+  ASSERT_TRUE(service.waitForPathsWith(kProfile));
+  log_.clear();
+  login.constructView();
+  login.verifyLogin(kEmail, kPassword);
+  service.release(kProfile);
+  EXPECT_TRUE(waitFor([this] { return log_.saw(action::kLoginError) || log_.saw(action::kLoginSuccess); }));
+  EXPECT_FALSE(log_.saw(action::kLoginError)) << testing::PrintToString(log_.actions());
+  EXPECT_EQ(roadOf(service), (Paths{kProfile, kAuthentication, kProfile, kAddress}));
 }
 
 }  // namespace
